@@ -1,0 +1,36 @@
+// Operating-system services used by the library, one implementation file each.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace TdOrv {
+namespace Platform {
+
+// Identifier generation: 16 random bytes with RFC 4122 version-4 bits, in the
+// Windows GUID byte layout. Returns false when the system cannot supply them.
+bool createGuid(unsigned char out[16]);
+
+// Replaces the generator (tests use it to make generation fail); null restores it.
+using GuidGenerator = bool (*)(unsigned char out[16]);
+void setGuidGenerator(GuidGenerator generator);
+
+// The calling thread's last system error code and its text ("" when none).
+int lastErrorCode();
+std::string systemErrorText(int code);
+
+// The system ANSI code page (Windows-1252) to and from UTF-8.
+std::string ansiToUtf8(const char* text, std::size_t length);
+std::string ansiToUtf8(const std::string& text);
+std::string utf8ToAnsi(const char* text, std::size_t length);
+std::string utf8ToAnsi(const std::string& text);
+
+// Shows a modal error message (here: both texts on standard error) and ends the
+// process with exit status 0. Never returns.
+[[noreturn]] void messageBoxAndExit(const char* text, const char* caption);
+
+// Monotonic clock in milliseconds.
+long long clockMilliseconds();
+
+} // namespace Platform
+} // namespace TdOrv
