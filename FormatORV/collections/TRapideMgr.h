@@ -1,0 +1,161 @@
+// The fast collection of the large lists (points, polygons, holes): a raw
+// pointer array grown by reallocation, doubling when full.
+#pragma once
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
+
+#include "CollectionMessages.h"
+#include "IDocument.h"
+#include "TOrvFrontier.h"
+#include "TOrvObjectMgr.h"
+
+namespace TdOrv {
+
+inline IDocument* documentOf(IDocument* document) { return document; }
+
+template <class Impl, class I, class Owner>
+class TRapideMgr : public TOrvFrontier<TOrvObjectMgr<I>> {
+public:
+  TRapideMgr(Owner* owner, int capacity) : mOwner(owner) {
+    if (capacity > 0) {
+      mItems = static_cast<Impl**>(std::malloc(sizeof(Impl*) * static_cast<std::size_t>(capacity)));
+      if (!mItems) throw std::bad_alloc();
+      mCapacity = capacity;
+    }
+  }
+  ~TRapideMgr() override {
+    clear();
+    std::free(mItems);
+  }
+  TRapideMgr(const TRapideMgr&) = delete;
+  TRapideMgr& operator=(const TRapideMgr&) = delete;
+
+  int getNbObjects() override { return mCount; }
+
+  I* getOrvObject(int index) override {
+    if (!indexBelow(index, mCount)) {
+      report(kBadGetIndex);
+      return nullptr;
+    }
+    return mItems[index];
+  }
+
+  I* newOrvObject(int index) override {
+    if (index == -1) index = mCount;
+    if (static_cast<unsigned>(index) > static_cast<unsigned>(mCount)) {
+      report(kBadNewIndex);
+      return nullptr;
+    }
+    if (mCount == mCapacity && !grow(mCapacity == 0 ? 2 : mCapacity * 2)) {
+      report(kNoMemory);
+      return nullptr;
+    }
+    Impl* item = nullptr;
+    try {
+      item = create();
+    } catch (...) {
+      report(kCantAllocate);
+      return nullptr;
+    }
+    std::memmove(mItems + index + 1, mItems + index, sizeof(Impl*) * static_cast<std::size_t>(mCount - index));
+    mItems[index] = item;
+    ++mCount;
+    return item;
+  }
+
+  void removeObject(int index) override {
+    if (index == -1) {
+      if (mCount == 0) {
+        report(kNothingToRemove);
+        return;
+      }
+      index = mCount - 1;
+    }
+    if (!indexBelow(index, mCount)) {
+      report(kBadRemoveIndex);
+      return;
+    }
+    delete mItems[index];
+    std::memmove(mItems + index, mItems + index + 1, sizeof(Impl*) * static_cast<std::size_t>(mCount - index - 1));
+    --mCount;
+  }
+
+  void moveObject(int from, int to) override {
+    bool bad = false;
+    if (!moveAccepted(from, to, mCount, bad)) {
+      if (bad) report(kBadMoveIndex);
+      return;
+    }
+    Impl* kept = mItems[from];
+    if (from < to)
+      std::memmove(mItems + from, mItems + from + 1, sizeof(Impl*) * static_cast<std::size_t>(to - from));
+    else
+      std::memmove(mItems + to + 1, mItems + to, sizeof(Impl*) * static_cast<std::size_t>(from - to));
+    mItems[to] = kept;
+  }
+
+  // Sets the capacity to exactly n (never below the count); raises
+  // "No memory availiable" when the array cannot grow.
+  void reserve(int n) {
+    if (n < mCount) n = mCount;
+    if (n == mCapacity) return;
+    if (n == 0) {
+      std::free(mItems);
+      mItems = nullptr;
+      mCapacity = 0;
+      return;
+    }
+    if (!grow(n)) throw std::runtime_error(kNoMemory);
+  }
+
+  Impl* getObject(int index) const {
+    if (!indexBelow(index, mCount)) throw std::out_of_range(kGetObjectRange);
+    return mItems[index];
+  }
+
+  // Appends an element; raises on failure (readers use it).
+  Impl* append() {
+    if (mCount == mCapacity && !grow(mCapacity == 0 ? 2 : mCapacity * 2))
+      throw std::runtime_error(kNoMemory);
+    Impl* item = create();
+    mItems[mCount++] = item;
+    return item;
+  }
+
+  void clear() {
+    while (mCount > 0) delete mItems[--mCount];
+  }
+
+  int capacity() const { return mCapacity; }
+  Owner* owner() const { return mOwner; }
+
+private:
+  bool grow(int capacity) {
+    if (capacity <= 0 || static_cast<std::size_t>(capacity) > SIZE_MAX / sizeof(Impl*)) return false;
+    void* grown = std::realloc(mItems, sizeof(Impl*) * static_cast<std::size_t>(capacity));
+    if (!grown) return false;
+    mItems = static_cast<Impl**>(grown);
+    mCapacity = capacity;
+    return true;
+  }
+
+  Impl* create() {
+    if constexpr (std::is_constructible_v<Impl, TRapideMgr*>)
+      return new Impl(this);
+    else
+      return new Impl();
+  }
+
+  void report(const char* text) const {
+    if (IDocument* document = mOwner ? documentOf(mOwner) : nullptr) document->message(text);
+  }
+
+  int mCount = 0;
+  int mCapacity = 0;
+  Impl** mItems = nullptr;
+  Owner* mOwner;
+};
+
+} // namespace TdOrv

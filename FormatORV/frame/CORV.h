@@ -1,0 +1,195 @@
+// The scene document: owns every entity, option record and collection of the
+// scene and the native document's XML tree, converts coordinates between the
+// client's axis convention and the file's, and dispatches reading and writing.
+#pragma once
+#include <string>
+
+#include "CAmbient.h"
+#include "CAnimation.h"
+#include "CAtmosphere.h"
+#include "CBackground.h"
+#include "CCamera.h"
+#include "CHeliodon.h"
+#include "CHeliodonOpt.h"
+#include "CInsertionObject.h"
+#include "CLight.h"
+#include "CObjectDefinition.h"
+#include "COrvAnimation.h"
+#include "COrvBBMgrData.h"
+#include "COrvImage.h"
+#include "COrvLightsGroup.h"
+#include "COrvMgr.h"
+#include "COrvObjectInstance.h"
+#include "COrvPanorama.h"
+#include "COrvParallelView.h"
+#include "CPanoramaRenderingOpt.h"
+#include "CParallelViewsOpt.h"
+#include "CPoint.h"
+#include "CPolygon.h"
+#include "CProperty.h"
+#include "CRenderingOpt.h"
+#include "CViewObject.h"
+#include "CViewOpt.h"
+#include "IDocument.h"
+#include "TObjectMgr.h"
+#include "TOrvFrontier.h"
+#include "TRapideMgr.h"
+
+namespace TandrelXML {
+class XCXMLTree;
+class XIXMLElement;
+class XIXMLPI;
+} // namespace TandrelXML
+
+namespace TdOrv {
+
+class COldHeliodonOpt;
+
+using CPointList = TRapideMgr<CPoint, COrvVector, IDocument>;
+
+class CORV : public TOrvFrontier<COrvMgr>, public TOrvFrontier<COrvMgrEx>, public IDocument {
+public:
+  CORV(EVersionORV version, COrvFeedback* feedback, COrvExtStorage* storage);
+  ~CORV() override;
+  CORV(const CORV&) = delete;
+  CORV& operator=(const CORV&) = delete;
+
+  // COrvMgr
+  void release() override;
+  void setApplication(const char* name, const char* version) override;
+  COrvMgrEx* getMgrEx(EExtendedVersionORV version) override;
+  int read(COrvStream* stream) override;
+  int write(COrvStream* stream) override;
+  bool getFileVersion(int* major, int* minor) override;
+  COrvAmbient* getAmbient() override { return mAmbient; }
+  COrvAtmosphere* getAtmosphere() override { return mAtmosphere; }
+  COrvBackground* getBackground() override { return mBackground; }
+  TOrvObjectMgr<COrvCamera>* getCameras() override { return mCameras; }
+  TOrvObjectMgr<COrvPolygon>* getPolygons() override { return mPolygons; }
+  TOrvObjectMgr<COrvVector>* getPoints() override { return mPoints; }
+  TOrvObjectMgr<COrvProperty>* getProperties() override { return mMaterials; }
+  TOrvObjectMgr<COrvLight>* getLights() override { return mLights; }
+  TOrvObjectMgr<IOrvCameraPath>* getCameraPaths() override;
+  TOrvObjectMgr<IOrvPanoNode>* getPanoNodes() override;
+  TOrvObjectMgr<COrvPanoLink>* getPanoLinks() override;
+  TOrvObjectMgr<COrvViewObject>* getViewObjects() override { return mViewObjects; }
+  COrvHeliodon* getHeliodon() override { return mHeliodons->getOrvObject(0); }
+  TOrvObjectMgr<IOrvParallelView>* getParallelViews() override { return mParallelViews; }
+  TOrvObjectMgr<COrvHeliodon>* getHeliodons() override { return mHeliodons; }
+  TOrvObjectMgr<IOrvLightsGroup>* getLightsGroups() override { return mLightsGroups; }
+  TOrvObjectMgr<IOrvAnimation>* getAnimations() override { return &mAnimations; }
+  TOrvObjectMgr<IOrvPanorama>* getPanoramas() override { return &mPanoramas; }
+  const COrvMatrix* getMatrix() override { return &mMatrix; }
+  void setMatrix(const COrvMatrix* matrix) override;
+  IOrvImage* getPreviewImage() override { return &mPreviewImage; }
+  TOrvObjectMgr<IOrvImage>* getImages() override { return &mImages; }
+  IOrvOrvObjectDefinition* getObjectDefinition() override { return &mObjectDefinition; }
+  TOrvObjectMgr<IOrvObjectInstance>* getObjectInstances() override { return &mObjectInstances; }
+  const char* getLanguage() override { return mLanguage; }
+  void setLanguage(const char* code) override;
+  const char* getComment(int index) override;
+  int setComment(const char* text, int index) override;
+  const char* getURL() override;
+  void setURL(const char* url) override;
+  TandrelXML::XIXMLElement* getApplicationData(const char* tag) override;
+
+  // COrvMgrEx
+  COrvHeliodonOpt* getHeliodonOpt() override { return mHeliodonOpt; }
+  COrvRenderingOpt* getRenderingOpt() override { return mRenderingOpt; }
+  IOrvViewOpt* getImageRenderingOpt() override { return mImageRenderingOpt; }
+  COrvPanoramaRenderingOpt* getVRRenderingOpt() override { return mPanoramaRenderingOpt; }
+  IOrvViewOpt* getAnimRenderingOpt() override { return mAnimRenderingOpt; }
+  IOrvViewOpt* getViewObjectOpt() override { return mViewObjectRenderingOpt; }
+  TOrvObjectMgr<IOrvBBMgrData>* getBBMgrData() override { return mBBMgrData; }
+  IOrvInsertionObject* getInsertionObject() override { return mInsertionObject; }
+  IOrvParallelViewsOpt* getParallelViewsOpt() override { return mParallelViewsOpt; }
+  int readShader(COrvProperty* property, COrvStream* stream) override;
+  int writeShader(COrvProperty* property, COrvStream* stream) override;
+  IOrvViewOpt* getPanoramaViewOpt() override;
+  IOrvViewOpt* getParallelViewOpt() override;
+  TOrvObjectMgr<IOrvParallelView>* getWorkingWindow() override { return mWorkingWindow; }
+  COrvProperty* newFreeProperty() override;
+  void deleteFreeProperty(COrvProperty* property) override;
+
+  // IDocument
+  COrvMgr* mgr() override { return static_cast<COrvMgr*>(this); }
+  void message(const char* text) override;
+  void reportException(const char* where, const std::exception& error) override;
+  void reportUnknown(const char* where) override;
+  void progress(int value, int max) override;
+  void convertRead(COrvVector* vector) override;
+  void convertLegacy(COrvVector* vector) override;
+  bool legacyAxes() const override { return mLegacyAxes; }
+  bool readingLegacyData() const override { return mReadingLegacyData; }
+  const int* languageValue() const override { return &mLanguageValue; }
+  COrvExtStorage* extStorage() override { return mStorage; }
+  int materialCount() override { return mMaterials ? mMaterials->count() : 0; }
+
+  // Internal access for readers and writers.
+  CPointList& points() { return *mPoints; }
+  CPolygonList& polygons() { return *mPolygons; }
+  TObjectMgr<CProperty, COrvProperty>& materials() { return *mMaterials; }
+  bool matrixActive() const { return mMatrixActive; }
+  void setReadingLegacyData(bool reading) { mReadingLegacyData = reading; }
+  const std::string& applicationName() const { return mApplicationName; }
+  const std::string& applicationVersion() const { return mApplicationVersion; }
+  EVersionORV clientVersion() const { return mClientVersion; }
+
+private:
+  void checkClientVersion() const;
+  void createMembers();
+  void destroyMembers();
+
+  int mLegacyVariant;
+  int mFileVersionMajor;
+  int mFileVersionMinor;
+  bool mLegacyAxes;
+  std::string mDatabasePath;
+  CAmbient* mAmbient;
+  CAtmosphere* mAtmosphere;
+  CBackground* mBackground;
+  TObjectMgr<CHeliodon, COrvHeliodon>* mHeliodons;
+  CHeliodonOpt* mHeliodonOpt;
+  CRenderingOpt* mRenderingOpt;
+  CPanoramaRenderingOpt* mPanoramaRenderingOpt;
+  CViewOpt* mAnimRenderingOpt;
+  CViewOpt* mImageRenderingOpt;
+  CViewOpt* mViewObjectRenderingOpt;
+  TObjectMgr<CCamera, COrvCamera>* mCameras;
+  CPolygonList* mPolygons;
+  CPointList* mPoints;
+  TObjectMgr<CProperty, COrvProperty>* mMaterials;
+  TObjectMgr<CLight, COrvLight>* mLights;
+  TObjectMgr<CViewObject, COrvViewObject>* mViewObjects;
+  TObjectMgr<COrvBBMgrData, IOrvBBMgrData>* mBBMgrData;
+  CInsertionObject* mInsertionObject;
+  TObjectMgr<COrvParallelView, IOrvParallelView>* mParallelViews;
+  CParallelViewsOpt* mParallelViewsOpt;
+  TObjectMgr<COrvParallelView, IOrvParallelView>* mWorkingWindow;
+  TObjectMgr<COrvLightsGroup, IOrvLightsGroup>* mLightsGroups;
+  TObjectMgr<COrvAnimation, IOrvAnimation> mAnimations;
+  TObjectMgr<COrvPanorama, IOrvPanorama> mPanoramas;
+  CObjectDefinition mObjectDefinition;
+  TObjectMgr<COrvObjectInstance, IOrvObjectInstance> mObjectInstances;
+  TObjectMgr<CProperty, COrvProperty> mFreeMaterials;
+  EVersionORV mClientVersion;
+  COrvFeedback* mFeedback;
+  COrvExtStorage* mStorage;
+  TandrelXML::XCXMLTree* mTree;
+  TandrelXML::XIXMLElement* mFileNode;
+  COldHeliodonOpt* mOldHeliodonOpt;
+  TandrelXML::XIXMLPI* mApplicationPI;
+  TandrelXML::XIXMLPI* mLibraryPI;
+  std::string mApplicationName;
+  std::string mApplicationVersion;
+  COrvMatrix mMatrix;
+  bool mMatrixActive;
+  bool mReadingLegacyData;
+  COrvImage mPreviewImage;
+  TObjectMgr<COrvImage, IOrvImage> mImages;
+  int mLanguageValue;
+  char mLanguage[3];
+  bool mMaterialsFromThisApplication;
+};
+
+} // namespace TdOrv

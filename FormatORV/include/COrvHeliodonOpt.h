@@ -1,0 +1,11 @@
+// Options of sun studies.
+#pragma once
+
+namespace TdOrv {
+
+class COrvHeliodonOpt {
+public:
+  virtual ~COrvHeliodonOpt() {}
+};
+
+} // namespace TdOrv

@@ -1,0 +1,11 @@
+// Rendering options.
+#pragma once
+
+namespace TdOrv {
+
+class COrvRenderingOpt {
+public:
+  virtual ~COrvRenderingOpt() {}
+};
+
+} // namespace TdOrv

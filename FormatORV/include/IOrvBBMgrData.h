@@ -1,0 +1,11 @@
+// Billboard manager data.
+#pragma once
+
+namespace TdOrv {
+
+class IOrvBBMgrData {
+public:
+  virtual ~IOrvBBMgrData() {}
+};
+
+} // namespace TdOrv

@@ -1,0 +1,11 @@
+// A camera path of an animation.
+#pragma once
+
+namespace TdOrv {
+
+class IOrvCameraPath {
+public:
+  virtual ~IOrvCameraPath() {}
+};
+
+} // namespace TdOrv

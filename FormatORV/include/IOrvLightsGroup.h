@@ -1,0 +1,11 @@
+// A group of lights.
+#pragma once
+
+namespace TdOrv {
+
+class IOrvLightsGroup {
+public:
+  virtual ~IOrvLightsGroup() {}
+};
+
+} // namespace TdOrv
