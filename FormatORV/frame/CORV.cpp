@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "Boundary.h"
+#include "CGeometryDBIO.h"
 #include "COldHeliodonOpt.h"
 #include "OrvRaise.h"
+#include "XCXMLTree.h"
 
 namespace TdOrv {
 namespace {
@@ -71,6 +73,7 @@ CORV::CORV(EVersionORV version, COrvFeedback* feedback, COrvExtStorage* storage)
       mMaterialsFromThisApplication(false) {
   try {
     checkClientVersion();
+    initTree();
     createMembers();
   } catch (...) {
     destroyMembers();
@@ -137,10 +140,24 @@ void CORV::destroyMembers() {
   destroy(mParallelViewsOpt);
   destroy(mWorkingWindow);
   destroy(mLightsGroups);
+  destroy(mTree);
+  mFileNode = nullptr;
+  mApplicationPI = nullptr;
+  mLibraryPI = nullptr;
   destroy(mOldHeliodonOpt);
 }
 
 void CORV::release() { delete this; }
+
+CGeometryPlace CORV::geometry() {
+  CGeometryPlace place;
+  place.document = this;
+  place.points = mPoints;
+  place.polygons = mPolygons;
+  place.storage = mStorage;
+  place.materialCount = materialCount();
+  return place;
+}
 
 void CORV::setApplication(const char* name, const char* version) {
   mApplicationName = name ? name : "";

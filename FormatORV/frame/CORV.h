@@ -124,6 +124,7 @@ public:
   const int* languageValue() const override { return &mLanguageValue; }
   COrvExtStorage* extStorage() override { return mStorage; }
   int materialCount() override { return mMaterials ? mMaterials->count() : 0; }
+  CGeometryPlace geometry() override;
 
   // Internal access for readers and writers.
   CPointList& points() { return *mPoints; }
@@ -134,9 +135,16 @@ public:
   const std::string& applicationName() const { return mApplicationName; }
   const std::string& applicationVersion() const { return mApplicationVersion; }
   EVersionORV clientVersion() const { return mClientVersion; }
+  TandrelXML::XCXMLTree* tree() const { return mTree; }
+  TandrelXML::XIXMLElement* fileNode() const { return mFileNode; }
 
 private:
   void checkClientVersion() const;
+  // The skeleton of a new document's tree.
+  void initTree();
+  // Deletes and rebuilds "Images" before "Points" from the images collection.
+  void rebuildImages();
+  std::string applicationData() const;
   void createMembers();
   void destroyMembers();
 

@@ -10,6 +10,7 @@ namespace TdOrv {
 
 class COrvMgr;
 class COrvExtStorage;
+struct CGeometryPlace;
 
 class IDocument {
 public:
@@ -40,6 +41,8 @@ public:
   virtual COrvExtStorage* extStorage() = 0;
   // Number of materials, for polygon material checks.
   virtual int materialCount() = 0;
+  // Where the geometry lives: the document's lists or the external storage.
+  virtual CGeometryPlace geometry() = 0;
 
 protected:
   ~IDocument() = default;

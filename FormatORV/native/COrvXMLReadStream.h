@@ -1,0 +1,33 @@
+// Reads a data block through a 1024-byte window that keeps its last 512 bytes
+// when it slides, so that the token reader can step back a few bytes.
+#pragma once
+#include "COrvXMLStream.h"
+
+namespace TandrelXML {
+class CXMLReadStream;
+}
+
+namespace TdOrv {
+
+class COrvXMLReadStream : public COrvXMLStream {
+public:
+  explicit COrvXMLReadStream(TandrelXML::CXMLReadStream* source) : mSource(source) {}
+  int read(void* buffer, int size) override;
+  int getPosition() override { return mPosition; }
+  // Only within the bytes still held in the window; raises otherwise.
+  void setPosition(int position) override;
+
+  static constexpr int kWindow = 1024;
+  static constexpr int kKeep = 512;
+
+private:
+  bool refill();
+
+  TandrelXML::CXMLReadStream* mSource;
+  int mPosition = 0;
+  int mIndex = 0;
+  int mFill = 0;
+  unsigned char mWindow[kWindow];
+};
+
+} // namespace TdOrv

@@ -1,0 +1,529 @@
+#include "CXMLCursor.h"
+
+#include <clocale>
+#include <cfloat>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <locale.h>
+#include <utility>
+
+#include "COrvPlace.h"
+#include "COrvString.h"
+#include "COrvTime.h"
+#include "OrvRaise.h"
+#include "OrvTreeOps.h"
+
+namespace TdOrv {
+
+using TandrelXML::XIXMLAttribute;
+using TandrelXML::XIXMLElement;
+using TandrelXML::XMLKey;
+
+namespace {
+
+// Switches the calling thread to the "C" locale for one formatting or scan.
+class CNumericLocale {
+public:
+  CNumericLocale() : mPrevious(nullptr) {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (cLocale) mPrevious = uselocale(cLocale);
+  }
+  ~CNumericLocale() {
+    if (mPrevious) uselocale(mPrevious);
+  }
+  CNumericLocale(const CNumericLocale&) = delete;
+  CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+  locale_t mPrevious;
+};
+
+// A formatted value of fewer than 2048 bytes; a longer one is a plain error without text.
+class CFormatted {
+public:
+  CFormatted(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, format);
+    int length;
+    {
+      CNumericLocale locale;
+      length = std::vsnprintf(mText, sizeof mText, format, args);
+    }
+    va_end(args);
+    if (length < 0 || length >= static_cast<int>(sizeof mText)) raiseError(nullptr);
+  }
+  const char* text() const { return mText; }
+
+private:
+  char mText[2048];
+};
+
+// Scans one item from a required text.
+template <class T>
+void scanOne(const char* text, const char* format, T* value) {
+  if (!text) raiseNullPointer(nullptr);
+  int converted;
+  {
+    CNumericLocale locale;
+    converted = std::sscanf(text, format, value);
+  }
+  if (converted != 1) raiseError(nullptr);
+}
+
+XIXMLElement* requireElement(XIXMLElement* element) {
+  if (!element) raiseNullPointer(nullptr);
+  return element;
+}
+
+const char* requireText(XIXMLElement* element) {
+  const char* text = CXMLCursor::textOf(requireElement(element));
+  if (!text) raiseNullPointer(nullptr);
+  return text;
+}
+
+const char* attributeValue(XIXMLElement* element, const char* name) {
+  XIXMLAttribute* attribute = element->FindAttribute(element->GetKey(name));
+  if (!attribute) raiseNullPointer(nullptr);
+  return attribute->GetValue();
+}
+
+void addFormattedAttribute(XIXMLElement* element, const char* name, const CFormatted& value) {
+  element->AddAttribute(element->GetKey(name), value.text());
+}
+
+XIXMLElement* addTextElement(XIXMLElement* parent, const char* name, const char* text) {
+  XIXMLElement* element = addChild(parent, name);
+  element->AddData(text);
+  return element;
+}
+
+int scanIntElement(XIXMLElement* element) {
+  int value = 0;
+  scanOne(requireText(element), "%d", &value);
+  return value;
+}
+
+double scanDoubleAttribute(XIXMLElement* element, const char* name) {
+  double value = 0;
+  scanOne(attributeValue(element, name), "%lf", &value);
+  return value;
+}
+
+COrvColor scanColor(XIXMLElement* element) {
+  long red = 0, green = 0, blue = 0;
+  if (element->FindAttribute(element->GetKey("R"))) {
+    scanOne(attributeValue(element, "R"), "%ld", &red);
+    scanOne(attributeValue(element, "G"), "%ld", &green);
+    scanOne(attributeValue(element, "B"), "%ld", &blue);
+  } else {
+    red = scanIntElement(findChild(element, "Red"));
+    green = scanIntElement(findChild(element, "Green"));
+    blue = scanIntElement(findChild(element, "Blue"));
+  }
+  return COrvColor(static_cast<std::uint8_t>(red & 0xFF), static_cast<std::uint8_t>(green & 0xFF),
+                   static_cast<std::uint8_t>(blue & 0xFF), 0);
+}
+
+// A double narrowed to single precision; beyond the float range it becomes
+// the infinity of its sign instead of an undefined conversion.
+float toFloat(double value) {
+  if (value > FLT_MAX) return HUGE_VALF;
+  if (value < -FLT_MAX) return -HUGE_VALF;
+  return static_cast<float>(value);
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  raiseError("Invalid hex value");
+}
+
+} // namespace
+
+CXMLCursor::CXMLCursor(IDocument* document, XIXMLElement* element) : mDocument(document), mElement(element) {
+  requireElement(element);
+}
+
+const XMLKey& CXMLCursor::key(const char* name) const { return mElement->GetKey(name); }
+
+// ---- structure ----------------------------------------------------------------
+
+XIXMLElement* CXMLCursor::add(const char* name) { return addChild(mElement, name); }
+
+XIXMLElement* CXMLCursor::replace(const char* name) { return replaceChild(mElement, name); }
+
+XIXMLElement* CXMLCursor::getOrCreate(const char* name) { return getOrCreateChild(mElement, name); }
+
+XIXMLElement* CXMLCursor::find(const char* name) const { return findChild(mElement, name); }
+
+XIXMLElement* CXMLCursor::require(const char* name) const { return requireElement(find(name)); }
+
+bool CXMLCursor::removeFirst(const char* name) { return deleteFirstChild(mElement, name); }
+
+void CXMLCursor::removeAll(const char* name) { deleteChildren(mElement, name); }
+
+XIXMLAttribute* CXMLCursor::findAttribute(const char* name) const { return mElement->FindAttribute(key(name)); }
+
+XIXMLAttribute* CXMLCursor::requireAttribute(const char* name) const {
+  XIXMLAttribute* attribute = findAttribute(name);
+  if (!attribute) raiseNullPointer(nullptr);
+  return attribute;
+}
+
+// ---- booleans, numbers, texts -------------------------------------------------
+
+XIXMLElement* CXMLCursor::putBool(const char* name, bool value) { return value ? add(name) : nullptr; }
+
+XIXMLElement* CXMLCursor::putInt(const char* name, int value) {
+  return addTextElement(mElement, name, CFormatted("%d", value).text());
+}
+
+int CXMLCursor::getInt(const char* name) const { return scanIntElement(find(name)); }
+
+bool CXMLCursor::findInt(const char* name, int& value) const {
+  XIXMLElement* element = find(name);
+  if (!element) return false;
+  value = scanIntElement(element);
+  return true;
+}
+
+XIXMLElement* CXMLCursor::putDouble(const char* name, double value) {
+  return addTextElement(mElement, name, CFormatted("%lf", value).text());
+}
+
+double CXMLCursor::getDouble(const char* name) const {
+  double value = 0;
+  scanOne(requireText(find(name)), "%lf", &value);
+  return value;
+}
+
+bool CXMLCursor::findDouble(const char* name, double& value) const {
+  XIXMLElement* element = find(name);
+  if (!element) return false;
+  scanOne(requireText(element), "%lf", &value);
+  return true;
+}
+
+XIXMLElement* CXMLCursor::putText(const char* name, const char* text) {
+  return addTextElement(mElement, name, text ? text : "");
+}
+
+const char* CXMLCursor::getText(const char* name) const { return requireText(find(name)); }
+
+const char* CXMLCursor::getTextOrEmpty(const char* name) const {
+  const char* text = textOf(require(name));
+  return text ? text : "";
+}
+
+bool CXMLCursor::findText(const char* name, const char*& text) const {
+  XIXMLElement* element = find(name);
+  if (!element) return false;
+  text = requireText(element);
+  return true;
+}
+
+const char* CXMLCursor::textOf(XIXMLElement* element) { return elementText(element); }
+
+// ---- strings ------------------------------------------------------------------
+
+XIXMLElement* CXMLCursor::putString(const char* name, const char* text) {
+  XIXMLElement* element = add(name);
+  element->AddAttribute(element->GetKey("en"), text ? text : "");
+  return element;
+}
+
+const char* CXMLCursor::getString(const char* name) const { return attributeValue(require(name), "en"); }
+
+bool CXMLCursor::findString(const char* name, const char*& text) const {
+  XIXMLElement* element = find(name);
+  if (!element) return false;
+  text = attributeValue(element, "en");
+  return true;
+}
+
+int CXMLCursor::languageOf(const char* name) { return COrvString::languageCode(name); }
+
+XIXMLElement* CXMLCursor::putStrings(const char* name, IOrvString& string) {
+  XIXMLElement* element = add(name);
+  int count = string.getNbLanguages();
+  for (int i = 0; i < count; ++i) {
+    int language = string.getLanguage(i);
+    // The inverse of languageOf, which takes both letters as signed bytes.
+    char letters[3];
+    letters[1] = static_cast<char>(language & 0xFF);
+    letters[0] = static_cast<char>((language - static_cast<signed char>(letters[1])) >> 8);
+    letters[2] = 0;
+    // A language that is not two letters would give an attribute name that
+    // cannot be read back (or none at all).
+    if (!letters[0] || !letters[1] || languageOf(letters) != language)
+      raiseFormatted("Invalid language code (%d)", language);
+    const char* text = string.getText(language);
+    element->AddAttribute(element->GetKey(letters), text ? text : "");
+  }
+  return element;
+}
+
+void CXMLCursor::getStrings(const char* name, IOrvString& string) const {
+  XIXMLElement* element = require(name);
+  COrvString read;
+  for (XIXMLAttribute* attribute = element->GetFirstAttribute(); attribute; attribute = attribute->GetNext())
+    read.setText(languageOf(attribute->GetName()), attribute->GetValue());
+  string.copyFrom(&read);
+}
+
+bool CXMLCursor::findStrings(const char* name, IOrvString& string) const {
+  if (!has(name)) return false;
+  getStrings(name, string);
+  return true;
+}
+
+// ---- labels and identifiers ---------------------------------------------------
+
+void CXMLCursor::putLabel(const char* name, int value, const OrvLabel* table) {
+  mElement->AddAttribute(key(name), labelOf(table, value));
+}
+
+int CXMLCursor::getLabel(const char* name, const OrvLabel* table) const {
+  return valueOfLabel(table, requireAttribute(name)->GetValue());
+}
+
+void CXMLCursor::formatUUID(const COrvUUID& id, char (&text)[33]) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&id);
+  for (std::size_t i = 0; i < sizeof id; ++i) {
+    text[2 * i] = kDigits[bytes[i] >> 4];
+    text[2 * i + 1] = kDigits[bytes[i] & 0x0F];
+  }
+  text[32] = 0;
+}
+
+COrvUUID CXMLCursor::scanUUID(const char* text) {
+  if (!text) raiseNullPointer(nullptr);
+  COrvUUID id;
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(&id);
+  // Digit by digit, so that a short text stops at its terminator.
+  for (std::size_t i = 0; i < sizeof id; ++i) {
+    int high = hexDigit(text[2 * i]);
+    int low = hexDigit(text[2 * i + 1]);
+    bytes[i] = static_cast<unsigned char>(high * 16 + low);
+  }
+  return id;
+}
+
+void CXMLCursor::putUUID(const char* name, const COrvUUID& id) {
+  char text[33];
+  formatUUID(id, text);
+  mElement->AddAttribute(key(name), text);
+}
+
+COrvUUID CXMLCursor::getUUID(const char* name) const { return scanUUID(requireAttribute(name)->GetValue()); }
+
+bool CXMLCursor::findUUID(const char* name, COrvUUID& id) const {
+  XIXMLAttribute* attribute = findAttribute(name);
+  if (!attribute) return false;
+  id = scanUUID(attribute->GetValue());
+  return true;
+}
+
+XIXMLElement* CXMLCursor::putUUIDList(const char* name, const std::vector<COrvUUID>& ids) {
+  XIXMLElement* element = replace(name);
+  const XMLKey& uuid = element->GetKey("UUID");
+  for (const COrvUUID& id : ids) {
+    char text[33];
+    formatUUID(id, text);
+    element->AddAttribute(uuid, text);
+  }
+  return element;
+}
+
+std::vector<COrvUUID> CXMLCursor::getUUIDList(const char* name) const {
+  XIXMLElement* element = require(name);
+  std::vector<COrvUUID> ids;
+  XIXMLAttribute* attribute = element->FindAttribute(element->GetKey("UUID"));
+  for (; attribute; attribute = attribute->GetNext()) ids.push_back(scanUUID(attribute->GetValue()));
+  return ids;
+}
+
+// ---- colours and vectors ------------------------------------------------------
+
+XIXMLElement* CXMLCursor::putColor(const char* name, const COrvColor& color) {
+  XIXMLElement* element = add(name);
+  addFormattedAttribute(element, "R", CFormatted("%ld", static_cast<long>(color.red)));
+  addFormattedAttribute(element, "G", CFormatted("%ld", static_cast<long>(color.green)));
+  addFormattedAttribute(element, "B", CFormatted("%ld", static_cast<long>(color.blue)));
+  return element;
+}
+
+COrvColor CXMLCursor::getColor(const char* name) const { return scanColor(require(name)); }
+
+bool CXMLCursor::findColor(const char* name, COrvColor& color) const {
+  XIXMLElement* element = find(name);
+  if (!element) return false;
+  color = scanColor(element);
+  return true;
+}
+
+XIXMLElement* CXMLCursor::putVector(const char* name, const COrvVector& vector) {
+  double y = vector.y, z = vector.z;
+  if (mDocument && mDocument->legacyAxes()) std::swap(y, z);
+  XIXMLElement* element = add(name);
+  addFormattedAttribute(element, "X", CFormatted("%lf", vector.x));
+  addFormattedAttribute(element, "Y", CFormatted("%lf", y));
+  addFormattedAttribute(element, "Z", CFormatted("%lf", z));
+  return element;
+}
+
+COrvVector CXMLCursor::getVector(const char* name) const {
+  COrvVector vector{};
+  if (!findVector(name, vector)) raiseNullPointer(nullptr);
+  return vector;
+}
+
+bool CXMLCursor::findVector(const char* name, COrvVector& vector) const {
+  XIXMLElement* element = find(name);
+  if (!element) return false;
+  COrvVector read;
+  read.x = scanDoubleAttribute(element, "X");
+  read.y = scanDoubleAttribute(element, "Y");
+  read.z = scanDoubleAttribute(element, "Z");
+  if (mDocument) mDocument->convertRead(&read);
+  vector = read;
+  return true;
+}
+
+XIXMLElement* CXMLCursor::putVector2D(const char* name, const COrvVector2D& vector) {
+  XIXMLElement* element = add(name);
+  addFormattedAttribute(element, "X", CFormatted("%lf", vector.x));
+  addFormattedAttribute(element, "Y", CFormatted("%lf", vector.y));
+  return element;
+}
+
+COrvVector2D CXMLCursor::getVector2D(const char* name) const {
+  XIXMLElement* element = require(name);
+  COrvVector2D vector;
+  vector.x = scanDoubleAttribute(element, "X");
+  vector.y = scanDoubleAttribute(element, "Y");
+  return vector;
+}
+
+XIXMLElement* CXMLCursor::putTriangle(const char* name, const COrvVector (&points)[3]) {
+  CXMLCursor triangle = at(add(name));
+  triangle.putVector("Pt.0", points[0]);
+  triangle.putVector("Pt.1", points[1]);
+  triangle.putVector("Pt.2", points[2]);
+  return triangle.element();
+}
+
+void CXMLCursor::getTriangle(const char* name, COrvVector (&points)[3]) const {
+  CXMLCursor triangle = at(require(name));
+  COrvVector read[3];
+  read[2] = triangle.getVector("Pt.2");
+  read[1] = triangle.getVector("Pt.1");
+  read[0] = triangle.getVector("Pt.0");
+  for (int i = 0; i < 3; ++i) points[i] = read[i];
+}
+
+// ---- composite records --------------------------------------------------------
+
+XIXMLElement* CXMLCursor::putMatrix(const char* name, const COrvMatrix& matrix) {
+  XIXMLElement* element = add(name);
+  for (int row = 0; row < 4; ++row) {
+    const double* m = matrix.m + 4 * row;
+    XIXMLElement* line = addChild(element, "Line");
+    addFormattedAttribute(line, "Index", CFormatted("%d", row));
+    line->AddData(CFormatted("%lf, %lf, %lf, %lf", m[0], m[1], m[2], m[3]).text());
+  }
+  return element;
+}
+
+COrvMatrix CXMLCursor::getMatrix(const char* name) const {
+  XIXMLElement* element = require(name);
+  COrvMatrix matrix;
+  XIXMLElement* line = findChild(element, "Line");
+  for (int row = 0; row < 4; ++row, line = line->GetNextSameName()) {
+    const char* text = requireText(line);
+    double* m = matrix.m + 4 * row;
+    int converted;
+    {
+      CNumericLocale locale;
+      converted = std::sscanf(text, "%lf, %lf, %lf, %lf", &m[0], &m[1], &m[2], &m[3]);
+    }
+    if (converted != 4) raiseAssertion(nullptr);
+  }
+  return matrix;
+}
+
+XIXMLElement* CXMLCursor::putTime(const char* name, const COrvTime& time) {
+  CXMLCursor date = at(add(name));
+  date.putInt("Month", time.getMonth());
+  date.putInt("Day", time.getDay());
+  date.putInt("Hour", time.getHour());
+  date.putInt("Minute", time.getMinute());
+  date.putInt("Year", time.getYear());
+  return date.element();
+}
+
+void CXMLCursor::getTime(const char* name, COrvTime& time) const {
+  CXMLCursor date = at(require(name));
+  int month = date.getInt("Month");
+  int day = date.getInt("Day");
+  int hour = date.getInt("Hour");
+  int minute = date.getInt("Minute");
+  int year = time.getYear();
+  date.findInt("Year", year);
+  time.setMonth(month);
+  time.setDay(day);
+  time.setHour(hour);
+  time.setMinute(minute);
+  time.setYear(year);
+}
+
+XIXMLElement* CXMLCursor::putPlace(const char* name, const COrvPlace& place) {
+  CXMLCursor where = at(add(name));
+  where.putInt("Longitude", place.getLongitude());
+  where.putInt("Latitude", place.getLatitude());
+  where.putInt("TimeZone", place.getTimeZone());
+  where.putBool("Daylight", place.getDaylight());
+  return where.element();
+}
+
+void CXMLCursor::getPlace(const char* name, COrvPlace& place) const {
+  CXMLCursor where = at(require(name));
+  int longitude = where.getInt("Longitude");
+  int latitude = where.getInt("Latitude");
+  int timeZone = where.getInt("TimeZone");
+  place.setLongitude(longitude);
+  place.setLatitude(latitude);
+  place.setTimeZone(timeZone);
+  place.setDaylight(where.getBool("Daylight"));
+}
+
+XIXMLElement* CXMLCursor::putFloats(const char* name, const float* values, int count) {
+  if (count < 0 || (count > 0 && !values)) raiseNullPointer(nullptr);
+  CXMLCursor list = at(add(name));
+  addFormattedAttribute(list.element(), "Length", CFormatted("%ld", static_cast<long>(count)));
+  for (int i = 0; i < count; ++i) list.putDouble("Float", values[i]);
+  return list.element();
+}
+
+std::vector<float> CXMLCursor::getFloats(const char* name) const {
+  XIXMLElement* element = require(name);
+  long length = 0;
+  scanOne(attributeValue(element, "Length"), "%ld", &length);
+  if (length < 0) raiseFormatted("Invalid float list length (%ld)", length);
+  // The values are collected as they are found, never allocated from the
+  // length read, so a damaged length fails on the missing items instead.
+  std::vector<float> values;
+  XIXMLElement* item = findChild(element, "Float");
+  for (long i = 0; i < length; ++i, item = item->GetNextSameName()) {
+    double value = 0;
+    scanOne(requireText(item), "%lf", &value);
+    values.push_back(toFloat(value));
+  }
+  return values;
+}
+
+} // namespace TdOrv

@@ -1,0 +1,147 @@
+// Saving native documents: the exact bytes of the document structure.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "COrvR.h"
+#include "CORV.h"
+#include "MemoryStream.h"
+#include "RecordingFeedback.h"
+#include "TandrelXML.h"
+
+using namespace TdOrv;
+using OrvTest::MemoryStream;
+using OrvTest::RecordingFeedback;
+
+namespace {
+
+std::string save(COrvMgr* doc, int expected = 0) {
+  MemoryStream stream;
+  EXPECT_EQ(doc->write(&stream), expected);
+  if (expected == 0) {
+    EXPECT_EQ(stream.fileType, 0x54455854);
+    EXPECT_EQ(stream.creator_, 0x4F525632);
+  }
+  return stream.bytes();
+}
+
+const char* const kViewOptions = "\t\t<Options>\n\t\t\t<Rendering/>\n\t\t\t<Compression/>\n\t\t</Options>\n";
+
+std::string newDocumentText(const std::string& application = "name=\"\" version=\"\"",
+                            const std::string& comments = "") {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<?Orv library=\"2.01\" file=\"5.0\"?>\n"
+                     "<?Application ") +
+         application + "?>\n" + comments +
+         "<Orv.File>\n"
+         "\t<Preview.Image><![CDATA[]]>\n\t</Preview.Image>\n"
+         "\t<Images/>\n"
+         "\t<Points><![CDATA[0 \n]]>\n\t</Points>\n"
+         "\t<Polygons><![CDATA[0 \n\n]]>\n\t</Polygons>\n"
+         "\t<Preview/>\n"
+         "\t<Heliodons>\n\t\t<Heliodon/>\n\t</Heliodons>\n"
+         "\t<Ambient/>\n\t<Atmosphere/>\n\t<Background/>\n\t<Properties/>\n\t<Billboards/>\n\t<Lights/>\n"
+         "\t<Lights.Groups>\n\t\t<Lights.Group/>\n\t</Lights.Groups>\n"
+         "\t<Perspective.Views>\n" +
+         kViewOptions + "\t</Perspective.Views>\n\t<Parallel.Views>\n" + kViewOptions +
+         "\t</Parallel.Views>\n\t<Panoramas>\n\t\t<Panorama/>\n" + kViewOptions +
+         "\t</Panoramas>\n\t<Animations>\n\t\t<Animation/>\n" + kViewOptions +
+         "\t</Animations>\n\t<View.Objects>\n" + kViewOptions +
+         "\t</View.Objects>\n"
+         "\t<Working.Window>\n\t\t<Parallel.Views/>\n\t</Working.Window>\n"
+         "\t<Object.Definition/>\n\t<Object.Instances/>\n"
+         "</Orv.File>\n";
+}
+
+struct DocumentWrite : ::testing::Test {
+  RecordingFeedback feedback;
+  COrvMgr* doc = COrvMgr::createDocument(&feedback);
+  ~DocumentWrite() override { doc->release(); }
+};
+
+TEST_F(DocumentWrite, NewDocumentSavedAtOnceAndAgain) {
+  EXPECT_EQ(save(doc), newDocumentText());
+  EXPECT_EQ(save(doc), newDocumentText()) << "saving twice gives the same text";
+  EXPECT_TRUE(feedback.messages.empty());
+}
+
+TEST_F(DocumentWrite, ApplicationInstruction) {
+  doc->setApplication("X", "1");
+  EXPECT_EQ(save(doc), newDocumentText("name=\"X\" version=\"1\""));
+}
+
+TEST_F(DocumentWrite, CommentsStandBeforeTheFileElement) {
+  EXPECT_EQ(doc->setComment("a", 5), 0);
+  EXPECT_EQ(doc->setComment("b", 3), 1);
+  EXPECT_STREQ(doc->getComment(0), "a");
+  EXPECT_STREQ(doc->getComment(1), "b");
+  EXPECT_EQ(doc->getComment(2), nullptr);
+  EXPECT_EQ(save(doc), newDocumentText("name=\"\" version=\"\"", "<!--a-->\n<!--b-->\n"));
+  EXPECT_EQ(doc->setComment("c", 0), 0);
+  EXPECT_STREQ(doc->getComment(0), "c");
+  EXPECT_EQ(doc->setComment(nullptr, 0), 0);
+  EXPECT_EQ(doc->setComment(nullptr, 0), 0);
+  EXPECT_EQ(doc->setComment(nullptr, 0), -1);
+  EXPECT_EQ(save(doc), newDocumentText());
+  EXPECT_TRUE(feedback.messages.empty());
+}
+
+TEST_F(DocumentWrite, UrlAndApplicationDataLiveInTheFileElement) {
+  EXPECT_STREQ(doc->getURL(), "");
+  doc->setURL("file:///tmp/house.orv");
+  doc->setURL("file:///tmp/home.orv");
+  EXPECT_STREQ(doc->getURL(), "file:///tmp/home.orv");
+  TandrelXML::XIXMLElement* data = doc->getApplicationData("Exporter");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(doc->getApplicationData("Exporter"), data) << "found, not created again";
+  data->AddAttribute(data->GetKey("mode"), "fast");
+  std::string text = save(doc);
+  std::string expected = newDocumentText();
+  expected.replace(expected.find("\t<Preview/>"), 0,
+                   "\t<Save.Url>file:///tmp/home.orv</Save.Url>\n"
+                   "\t<Application.Data>\n\t\t<Exporter mode=\"fast\"/>\n\t</Application.Data>\n");
+  EXPECT_EQ(text, expected);
+  EXPECT_TRUE(feedback.messages.empty());
+}
+
+TEST_F(DocumentWrite, PointsFollowTheClientAxisOrder) {
+  for (int revision : {7, 20}) {
+    COrvMgr* d = orv_new_mgr(revision, nullptr, nullptr);
+    COrvVector* p = d->getPoints()->newOrvObject(-1);
+    *p = {1, 2, 3};
+    std::string text = save(d);
+    std::string block = revision < 8 ? "1.0 3.0 2.0" : "1.0 2.0 3.0";
+    EXPECT_NE(text.find("\t<Points><![CDATA[1 \n" + block + " \n]]>\n\t</Points>\n"), std::string::npos)
+        << revision << ": " << text;
+    d->release();
+  }
+}
+
+TEST_F(DocumentWrite, ImagesAreRebuiltBeforePoints) {
+  IOrvImage* image = doc->getImages()->newOrvObject(-1);
+  ASSERT_NE(image, nullptr);
+  COrvUUID id{};
+  for (int i = 0; i < 16; ++i) reinterpret_cast<unsigned char*>(&id)[i] = static_cast<unsigned char>(i * 17);
+  image->setUUID(id);
+  std::string text = save(doc);
+  std::size_t images = text.find("\t<Images>\n\t\t<Image UUID=\"00112233445566778899AABBCCDDEEFF\"><![CDATA[]]>\n");
+  EXPECT_NE(images, std::string::npos) << text;
+  EXPECT_LT(images, text.find("\t<Points>"));
+  EXPECT_EQ(text.find("<Images/>"), std::string::npos);
+  doc->getImages()->removeObject(0);
+  EXPECT_EQ(save(doc), newDocumentText());
+}
+
+TEST_F(DocumentWrite, WriteFailuresAreReported) {
+  EXPECT_EQ(doc->write(nullptr), 2);
+  EXPECT_EQ(feedback.texts(), std::vector<std::string>{"Error \"write stream is NULL (pointer is NULL)\" while writting"});
+  // A polygon with a material that does not exist fails the save.
+  feedback.clear();
+  COrvPolygon* p = doc->getPolygons()->newOrvObject(-1);
+  p->setPropertyIndex(3);
+  feedback.clear();
+  save(doc, 2);
+  EXPECT_TRUE(feedback.has("Polygon: invalid property index")) << ::testing::PrintToString(feedback.texts());
+}
+
+} // namespace
