@@ -20,7 +20,7 @@ public:
 
 private:
   mutable CVertexList mVertices;
-  CHoleList* mHoles;
+  CHoleList* mHoles;  // the collection that owns this hole
 };
 
 } // namespace TdOrv

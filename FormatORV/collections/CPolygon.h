@@ -21,6 +21,10 @@ public:
   TOrvObjectMgr<COrvVertex>* getVertices() override { return &mVertices; }
   TOrvObjectMgr<COrvHole>* getHoles() override { return &mHoles; }
 
+  // Stores the index without the material check: readers meet polygons
+  // before the materials they refer to.
+  void storePropertyIndex(int index) { mPropertyIndex = index; }
+
   // Back to a new polygon's state: no smoothing, material 0, no vertices, no holes.
   void reset();
 

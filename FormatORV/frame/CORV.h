@@ -31,6 +31,7 @@
 #include "CViewObject.h"
 #include "CViewOpt.h"
 #include "IDocument.h"
+#include "IXMLCDataReader.h"
 #include "TObjectMgr.h"
 #include "TOrvFrontier.h"
 #include "TRapideMgr.h"
@@ -47,7 +48,10 @@ class COldHeliodonOpt;
 
 using CPointList = TRapideMgr<CPoint, COrvVector, IDocument>;
 
-class CORV : public TOrvFrontier<COrvMgr>, public TOrvFrontier<COrvMgrEx>, public IDocument {
+class CORV : public TOrvFrontier<COrvMgr>,
+             public TOrvFrontier<COrvMgrEx>,
+             public TandrelXML::IXMLCDataReader,
+             public IDocument {
 public:
   CORV(EVersionORV version, COrvFeedback* feedback, COrvExtStorage* storage);
   ~CORV() override;
@@ -111,6 +115,12 @@ public:
   COrvProperty* newFreeProperty() override;
   void deleteFreeProperty(COrvProperty* property) override;
 
+  // IXMLCDataReader: decodes the data blocks of a native document while it is parsed.
+  bool ReadCData(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStream* stream) override;
+
+  // True when the tree holding the element was written by the renderer itself.
+  static bool isVelmorineFile(TandrelXML::XIXMLElement* element);
+
   // IDocument
   COrvMgr* mgr() override { return static_cast<COrvMgr*>(this); }
   void message(const char* text) override;
@@ -145,6 +155,11 @@ private:
   // Deletes and rebuilds "Images" before "Points" from the images collection.
   void rebuildImages();
   std::string applicationData() const;
+  // The native branch of read; false after reporting "Not a valid orv file".
+  bool readNative(COrvStream* stream, int start);
+  void readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStream* stream);
+  // Appends the "ModelObject" instance when the document has no instance.
+  void ensureModelInstance();
   void createMembers();
   void destroyMembers();
 

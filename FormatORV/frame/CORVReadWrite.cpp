@@ -7,7 +7,10 @@
 #include "CORV.h"
 #include "CORVProvider.h"
 #include "CORVXMLStreams.h"
+#include "CCheckORVFile.h"
 #include "CXMLCoder.h"
+#include "CXMLCursor.h"
+#include "CXMLTreeReader.h"
 #include "OrvRaise.h"
 #include "OrvTreeOps.h"
 #include "XCXMLTree.h"
@@ -19,6 +22,23 @@ constexpr const char* kLibraryInstruction = "library=\"2.01\" file=\"5.0\"";
 // "TEXT" and "ORV2" read from the most significant byte.
 constexpr int kTypeText = 0x54455854;
 constexpr int kCreatorOrv2 = 0x4F525632;
+
+// The raise functions give a failure without text the text "exception".
+bool hasText(const std::exception& error) {
+  const char* text = error.what();
+  return text && *text && std::strcmp(text, "exception") != 0;
+}
+
+// The name and version of an application instruction, so that a document
+// read and saved again keeps the program that wrote it.
+void scanApplication(const char* data, std::string& name, std::string& version) {
+  std::string text = data ? data : "";
+  const std::string nameStart = "name=\"", versionStart = "\" version=\"";
+  std::size_t middle = text.find(versionStart);
+  if (text.rfind(nameStart, 0) != 0 || middle == std::string::npos || text.empty() || text.back() != '"') return;
+  name = text.substr(nameStart.size(), middle - nameStart.size());
+  version = text.substr(middle + versionStart.size(), text.size() - 1 - middle - versionStart.size());
+}
 
 } // namespace
 
@@ -48,19 +68,99 @@ void CORV::rebuildImages() {
     COrvImage* image = mImages.item(i);
     XIXMLElement* element = addChild(images, "Image");
     char hex[33];
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(image->getUUID());
-    for (int b = 0; b < 16; ++b) std::snprintf(hex + 2 * b, 3, "%02X", bytes[b]);
+    CXMLCursor::formatUUID(*image->getUUID(), hex);
     element->AddAttribute(uuidKey, hex);
     element->AddData(new CImageProvider(this, image));
   }
 }
 
+void CORV::ensureModelInstance() {
+  if (mObjectInstances.count() > 0) return;
+  COrvObjectInstance* instance = nullptr;
+  try {
+    instance = mObjectInstances.append();
+  } catch (...) {
+  }
+  if (!instance) raiseNullPointer("Can't create instance for the model");
+  instance->setClassName("ModelObject");
+}
+
+bool CORV::readNative(COrvStream* stream, int start) {
+  CCheckORVFile check;
+  {
+    CORVXMLReadStream source(stream);
+    check.Parse(&source);
+  }
+  if (check.libraryVersion() == 0) {
+    message("Not a valid orv file");
+    return false;
+  }
+  stream->setPosition(start);
+  mFileVersionMajor = check.fileMajor();
+  mFileVersionMinor = check.fileMinor();
+  bool legacy = check.libraryVersion() < 2;
+  mReadingLegacyData = legacy;
+
+  TandrelXML::XCXMLTree* tree = nullptr;
+  {
+    CORVXMLReadStream source(stream);
+    TandrelXML::CXMLTreeReader reader(this);
+    tree = reader.Read(&source);
+  }
+  delete mTree;
+  mTree = tree;
+  mFileNode = nullptr;
+  mApplicationPI = nullptr;
+  mLibraryPI = nullptr;
+  XIXMLElement* root = mTree->GetRoot();
+  mFileNode = findChild(root, "Orv.File");
+  if (!mFileNode) raiseNullPointer("mFileNode is NULL");
+  for (TandrelXML::XIXMLNode* node = root->GetFirstChild(); node; node = node->GetNext())
+    if (TandrelXML::XIXMLPI* pi = node->AsPI()) {
+      if (!mApplicationPI && std::strcmp(pi->GetTarget(), "Application") == 0) {
+        mApplicationPI = pi;
+        scanApplication(pi->GetData(), mApplicationName, mApplicationVersion);
+      }
+      if (!mLibraryPI && std::strcmp(pi->GetTarget(), "Orv") == 0) mLibraryPI = pi;
+    }
+  if (legacy) {
+    deleteFirstChild(mFileNode, "Materials");
+    deleteFirstChild(mFileNode, "Lights");
+    deleteFirstChild(mFileNode, "Options");
+  }
+  CXMLCoder(this).readDocument(mFileNode);
+  if (!findChild(mFileNode, "Images")) {
+    XIXMLElement* images = addChild(mFileNode, "Images");
+    mFileNode->InsertBefore(images->AsNode(), mFileNode->GetFirstElement()->AsNode());
+  }
+  if (!findChild(mFileNode, "Preview.Image")) {
+    XIXMLElement* preview = addChild(mFileNode, "Preview.Image");
+    mFileNode->InsertBefore(preview->AsNode(), findChild(mFileNode, "Images")->AsNode());
+    preview->AddData(new CImageProvider(this, &mPreviewImage));
+  }
+  ensureModelInstance();
+  return true;
+}
+
 int CORV::read(COrvStream* stream) {
   try {
     if (!stream) raiseNullPointer("read stream is NULL");
-    raiseError("Reading documents is not available in this build");
+    int start = stream->getPosition();
+    unsigned char first = 0;
+    int got = stream->read(&first, 1);
+    stream->setPosition(start);
+    if (got == 1 && first == '<') {
+      if (!readNative(stream, start)) {
+        mReadingLegacyData = false;
+        return 1;
+      }
+    } else {
+      raiseError("Reading legacy options files is not available in this build");
+    }
+    mReadingLegacyData = false;
+    return 0;
   } catch (const std::exception& error) {
-    message(error.what());
+    message(hasText(error) ? error.what() : "Unknown reading error");
   } catch (...) {
     message("Unknown reading error");
   }
@@ -82,6 +182,10 @@ int CORV::write(COrvStream* stream) {
     stream->setFileType(kTypeText, kCreatorOrv2);
     return 0;
   } catch (const std::exception& error) {
+    if (!hasText(error)) {
+      message("Unknownm exception while writting");
+      return 2;
+    }
     message(("Error \"" + std::string(error.what()) + "\" while writting").c_str());
   } catch (...) {
     message("Unknownm exception while writting");

@@ -9,7 +9,18 @@ namespace TdOrv {
 class CORVXMLReadStream : public TandrelXML::CXMLReadStream {
 public:
   explicit CORVXMLReadStream(COrvStream* stream) : mStream(stream) {}
-  int Read(void* buffer, int length) override { return mStream->read(buffer, length); }
+  // Short reads mean the end to the parser, so keep asking until the client
+  // stream has given all bytes asked for or says it has none left.
+  int Read(void* buffer, int length) override {
+    char* out = static_cast<char*>(buffer);
+    int total = 0;
+    while (total < length) {
+      int got = mStream->read(out + total, length - total);
+      if (got <= 0) break;
+      total += got;
+    }
+    return total;
+  }
 
 private:
   COrvStream* mStream;

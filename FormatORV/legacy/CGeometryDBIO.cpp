@@ -1,0 +1,287 @@
+#include "CGeometryDBIO.h"
+
+#include "CNumberReader.h"
+#include "COrvExtStorage.h"
+#include "CProgressMeter.h"
+#include "CReader.h"
+#include "CWriter.h"
+#include "IDocument.h"
+#include "OrvRaise.h"
+
+namespace TdOrv {
+namespace {
+
+constexpr const char* kPointsCount = "Numbers of points seems wrong";
+constexpr const char* kPolygonsCount = "Numbers of polygons seems wrong";
+constexpr const char* kUnknownKind = "Polygone type unknown";
+constexpr const char* kReadPolygon = "Error reading polygones";
+constexpr const char* kStorageCancel = "External storage cancel IO";
+constexpr const char* kBadMaterial = "Polygon: invalid property index";
+constexpr const char* kBadPoint = "Polygon: invalid point index.";
+constexpr const char* kHoledSmoothed = "Holed polygone smoothed (smoothing will be loss)";
+constexpr const char* kWritePolygon = "Error writing polygone";
+
+// The database text: blanks and "#" comments between values.
+struct TextSource {
+  CReader& reader;
+  int next() { return reader.nextChar(); }
+  void back(int c) {
+    if (c != -1) reader.unread();
+  }
+  int readInt() { return reader.readInt(); }
+  double readDouble() { return reader.readDouble(nullptr); }
+  void readVector(COrvVector* out) { reader.readVector(out); }
+};
+
+// A data block: blanks only.
+struct BlockSource {
+  CNumberReader& reader;
+  int next() { return reader.nextNonBlank(); }
+  void back(int c) {
+    if (c != -1) reader.unread();
+  }
+  int readInt() { return reader.readInt(); }
+  double readDouble() { return reader.readDouble(nullptr); }
+  void readVector(COrvVector* out) { reader.readVector(out); }
+};
+
+void message(IDocument* document, const char* text) {
+  if (document) document->message(text);
+}
+
+COrvMgr* mgrOf(IDocument* document) { return document ? document->mgr() : nullptr; }
+
+// Room for `count` more elements when the count is plausible; an implausible
+// count is not trusted with an allocation, the list then grows as it is read.
+template <class List>
+void reserveFor(List& list, int count) {
+  if (count < 1 || count > CGeometryDBIO::kMaxPlausibleCount) return;
+  int have = list.getNbObjects();
+  if (have > 2147483647 - count) return;
+  list.reserve(have + count);
+}
+
+} // namespace
+
+CGeometryDBIO::CGeometryDBIO(const CGeometryPlace& place) : mPlace(place) {
+  if (!mPlace.storage && (!mPlace.points || !mPlace.polygons)) raiseNullPointer("Geometry lists are NULL");
+}
+
+// --- reading ---------------------------------------------------------------
+
+void CGeometryDBIO::readPoints(CReader& reader) {
+  int count = reader.readInt();
+  if (count < 1 || count > kMaxPlausibleCount) message(mPlace.document, kPointsCount);
+  TextSource source{reader};
+  readPointList(source, count);
+}
+
+void CGeometryDBIO::readLines(CReader& reader) { reader.readInt(); }
+
+void CGeometryDBIO::readPolygons(CReader& reader) {
+  int count = reader.readInt();
+  if (count < 1 || count > kMaxPlausibleCount) message(mPlace.document, kPolygonsCount);
+  TextSource source{reader};
+  readPolygonList(source, count);
+}
+
+void CGeometryDBIO::readPoints(CNumberReader& reader) {
+  int count = reader.readInt();
+  if (count < 1 || count > kMaxPlausibleCount) message(mPlace.document, kPointsCount);
+  BlockSource source{reader};
+  readPointList(source, count);
+}
+
+void CGeometryDBIO::readPolygons(CNumberReader& reader) {
+  int count = reader.readInt();
+  if (count <= 0) message(mPlace.document, kPolygonsCount);
+  BlockSource source{reader};
+  readPolygonList(source, count);
+}
+
+template <class Source>
+void CGeometryDBIO::readPointList(Source& source, int count) {
+  CProgressMeter meter(mPlace.document, CProgressMeter::kPointsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
+                       count);
+  if (COrvExtStorage* storage = mPlace.storage) {
+    COrvMgr* mgr = mgrOf(mPlace.document);
+    storage->beginPoints(mgr, count);
+    for (int i = 0; i < count; ++i) {
+      meter.step(i);
+      COrvVector point{0.0, 0.0, 0.0};
+      source.readVector(&point);
+      if (!storage->putPoint(mgr, &point, i)) raiseError(kStorageCancel);
+    }
+  } else {
+    CPointList& points = *mPlace.points;
+    reserveFor(points, count);
+    for (int i = 0; i < count; ++i) {
+      meter.step(i);
+      COrvVector point{0.0, 0.0, 0.0};
+      source.readVector(&point);
+      *static_cast<COrvVector*>(points.append()) = point;
+    }
+  }
+  meter.finish();
+}
+
+template <class Source>
+void CGeometryDBIO::readPolygonList(Source& source, int count) {
+  CProgressMeter meter(mPlace.document, CProgressMeter::kPolygonsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
+                       count);
+  if (COrvExtStorage* storage = mPlace.storage) {
+    COrvMgr* mgr = mgrOf(mPlace.document);
+    storage->beginPolygons(mgr, count);
+    CPolygon scratch;  // outside any document, reused for every polygon
+    for (int i = 0; i < count; ++i) {
+      meter.step(i);
+      scratch.reset();
+      readPolygon(source, scratch);
+      if (!storage->putPolygon(mgr, &scratch, i)) raiseError(kStorageCancel);
+    }
+  } else {
+    CPolygonList& polygons = *mPlace.polygons;
+    reserveFor(polygons, count);
+    for (int i = 0; i < count; ++i) {
+      meter.step(i);
+      CPolygon* polygon = polygons.append();
+      try {
+        readPolygon(source, *polygon);
+      } catch (...) {
+        polygons.removeObject(polygons.getNbObjects() - 1);  // no half-read polygon stays
+        throw;
+      }
+    }
+  }
+  meter.finish();
+}
+
+template <class Source>
+void CGeometryDBIO::readPolygon(Source& source, CPolygon& polygon) {
+  int kind = source.next();
+  if (kind == -1) raiseError(kReadPolygon);
+  if (kind != 'p' && kind != 'o' && kind != 'h') message(mPlace.document, kUnknownKind);
+  if (kind == 'o') polygon.setSmoothed(true);
+  polygon.storePropertyIndex(source.readInt());
+  int contours = kind == 'h' ? source.readInt() : 1;
+  readVertexList(source, polygon.vertices());
+  for (int hole = 1; hole < contours; ++hole) readVertexList(source, polygon.holes().append()->vertices());
+}
+
+template <class Source>
+void CGeometryDBIO::readVertexList(Source& source, CVertexList& vertices) {
+  int count = source.readInt();
+  for (int i = 0; i < count; ++i) {
+    COrvVertex* vertex = vertices.append();
+    int c = source.next();
+    if (c == 'I') {
+      vertex->flags |= ORV_VERTEX_I;
+      c = source.next();
+    }
+    if (c == 'M') {
+      vertex->flags |= ORV_VERTEX_MAPPED;
+      vertex->u = static_cast<float>(source.readDouble());
+      vertex->v = static_cast<float>(source.readDouble());
+      c = source.next();
+    }
+    source.back(c);
+    vertex->point = source.readInt();
+  }
+}
+
+// --- writing ---------------------------------------------------------------
+
+void CGeometryDBIO::writePoints(CWriter& writer) {
+  if (COrvExtStorage* storage = mPlace.storage) {
+    COrvMgr* mgr = mgrOf(mPlace.document);
+    int count = storage->getPointCount(mgr);
+    if (count < 0) count = 0;
+    CProgressMeter meter(mPlace.document, CProgressMeter::kPointsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
+                         count);
+    writer.writeString("\n");
+    writer.writeInt(count);
+    for (int i = 0; i < count; ++i) {
+      meter.step(i);
+      COrvVector point{0.0, 0.0, 0.0};
+      if (!storage->getPoint(mgr, &point, i)) raiseError(kStorageCancel);
+      writer.writeString("\n");
+      writer.writeVector(&point);
+    }
+    writer.writeString("\n");
+    meter.finish();
+    return;
+  }
+  CPointList& points = *mPlace.points;
+  int count = points.getNbObjects();
+  CProgressMeter meter(mPlace.document, CProgressMeter::kPointsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
+                       count);
+  writer.writeInt(count);
+  writer.writeString("\n");
+  for (int i = 0; i < count; ++i) {
+    meter.step(i);
+    writer.writeVector(points.getObject(i));
+    writer.writeString("\n");
+  }
+  meter.finish();
+}
+
+void CGeometryDBIO::writePolygons(CWriter& writer) {
+  COrvExtStorage* storage = mPlace.storage;
+  COrvMgr* mgr = mgrOf(mPlace.document);
+  int count = storage ? storage->getPolygonCount(mgr) : mPlace.polygons->getNbObjects();
+  if (count < 0) count = 0;
+  // Point indexes are checked only against the document's own points.
+  int pointCount = storage ? -1 : mPlace.points->getNbObjects();
+  CProgressMeter meter(mPlace.document, CProgressMeter::kPolygonsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
+                       count);
+  writer.writeInt(count);
+  writer.writeString("\n");
+  CPolygon scratch;
+  for (int i = 0; i < count; ++i) {
+    meter.step(i);
+    CPolygon* polygon;
+    if (storage) {
+      scratch.reset();
+      if (!storage->getPolygon(mgr, &scratch, i)) raiseError(kStorageCancel);
+      polygon = &scratch;
+    } else {
+      polygon = mPlace.polygons->getObject(i);
+      if (!polygon) raiseError(kWritePolygon);
+    }
+    writePolygon(writer, *polygon, pointCount);
+  }
+  writer.writeString("\n");
+  meter.finish();
+}
+
+void CGeometryDBIO::writePolygon(CWriter& writer, CPolygon& polygon, int pointCount) {
+  int material = polygon.getPropertyIndex();
+  if (material < 0 || material >= mPlace.materialCount) raiseError(kBadMaterial);
+  CHoleList& holes = polygon.holes();
+  int holeCount = holes.getNbObjects();
+  bool smoothed = polygon.getSmoothed();
+  if (holeCount > 0 && smoothed) message(mPlace.document, kHoledSmoothed);
+  writer.writeString(holeCount > 0 ? "\nh\t" : smoothed ? "\no\t" : "\np\t");
+  writer.writeInt(material);
+  if (holeCount > 0) writer.writeInt(holeCount + 1);
+  writeVertexList(writer, polygon.vertices(), pointCount);
+  for (int h = 0; h < holeCount; ++h) writeVertexList(writer, holes.getObject(h)->vertices(), pointCount);
+}
+
+void CGeometryDBIO::writeVertexList(CWriter& writer, CVertexList& vertices, int pointCount) {
+  int count = vertices.getNbObjects();
+  writer.writeInt(count);
+  const COrvVertex* vertex = vertices.data();
+  for (int i = 0; i < count; ++i, ++vertex) {
+    if (pointCount >= 0 && (vertex->point < 0 || vertex->point >= pointCount)) message(mPlace.document, kBadPoint);
+    if (vertex->flags & ORV_VERTEX_I) writer.writeString("I ");
+    if (vertex->flags & ORV_VERTEX_MAPPED) {
+      writer.writeString("M ");
+      writer.writeDouble(vertex->u);
+      writer.writeDouble(vertex->v);
+    }
+    writer.writeInt(vertex->point);
+  }
+}
+
+} // namespace TdOrv

@@ -1,0 +1,72 @@
+// The point and polygon sections of the geometry database, which are also the
+// payloads of the "Points" and "Polygons" data blocks of native documents.
+//
+//   points    count, then x y z per point
+//   polygons  count, then per polygon: kind ("p" plain, "o" smoothed, "h" with
+//             holes), material index, for "h" the number of contours, then the
+//             outer vertex list and one list per hole
+//   vertices  count, then per vertex: ["I"] ["M" u v] point index
+//
+// Read points and polygons go to the external storage when there is one,
+// otherwise they are appended to the given lists; written ones come from the
+// same places.
+#pragma once
+#include "CPoint.h"
+#include "CPolygon.h"
+#include "TRapideMgr.h"
+
+namespace TdOrv {
+
+class COrvExtStorage;
+class CNumberReader;
+class CReader;
+class CWriter;
+class IDocument;
+
+using CPointList = TRapideMgr<CPoint, COrvVector, IDocument>;
+
+struct CGeometryPlace {
+  IDocument* document = nullptr;     // reports, progress, read conversion
+  CPointList* points = nullptr;      // used without storage
+  CPolygonList* polygons = nullptr;  // used without storage
+  COrvExtStorage* storage = nullptr; // null: the lists above
+  int materialCount = 0;             // for the material check of written polygons
+};
+
+class CGeometryDBIO {
+public:
+  explicit CGeometryDBIO(const CGeometryPlace& place);
+
+  // Database sections, through the token reader ("#" comments allowed).
+  void readPoints(CReader& reader);
+  void readLines(CReader& reader);  // one integer, ignored
+  void readPolygons(CReader& reader);
+
+  // "Points" and "Polygons" data blocks, through the buffered number reader.
+  void readPoints(CNumberReader& reader);
+  void readPolygons(CNumberReader& reader);
+
+  // The data-block payloads.
+  void writePoints(CWriter& writer);
+  void writePolygons(CWriter& writer);
+
+  // Counts beyond this are reported as implausible.
+  static constexpr int kMaxPlausibleCount = 9999999;
+
+private:
+  template <class Source>
+  void readPointList(Source& source, int count);
+  template <class Source>
+  void readPolygonList(Source& source, int count);
+  template <class Source>
+  void readPolygon(Source& source, CPolygon& polygon);
+  template <class Source>
+  void readVertexList(Source& source, CVertexList& vertices);
+
+  void writePolygon(CWriter& writer, CPolygon& polygon, int pointCount);
+  void writeVertexList(CWriter& writer, CVertexList& vertices, int pointCount);
+
+  CGeometryPlace mPlace;
+};
+
+} // namespace TdOrv

@@ -1,0 +1,82 @@
+#include "CXMLCDataStream.h"
+
+#include <cstring>
+
+#include "CXMLParser.h"
+
+namespace TandrelXML {
+
+CXMLCDataStream::CXMLCDataStream(CXMLParser& parser)
+    : mParser(parser), mChar(-1), mPending(0), mRelease(0), mDone(false), mClosed(false) {}
+
+int CXMLCDataStream::NextByte() {
+  try {
+    return mParser.NextChar();
+  } catch (...) {
+    // A source that fails while the window is refilled ends the section
+    // unclosed; the parser then reports the broken section.
+    return -1;
+  }
+}
+
+int CXMLCDataStream::Read(void* buffer, int length) {
+  if (!buffer || length <= 0) return 0;
+  char* out = static_cast<char*>(buffer);
+  int count = 0;
+  while (count < length) {
+    if (mRelease > 0) {
+      out[count++] = ']';
+      --mRelease;
+      continue;
+    }
+    if (mChar >= 0) {
+      out[count++] = static_cast<char>(mChar);
+      mChar = -1;
+      continue;
+    }
+    if (mDone) break;
+    if (mPending == 0 && mParser.mPos < mParser.mFill) {
+      // Copy the run up to the next `]` straight from the window.
+      const unsigned char* start = mParser.mWindow + mParser.mPos;
+      size_t available = static_cast<size_t>(mParser.mFill - mParser.mPos);
+      size_t wanted = static_cast<size_t>(length - count);
+      size_t take = available < wanted ? available : wanted;
+      const void* bracket = std::memchr(start, ']', take);
+      size_t run = bracket ? static_cast<size_t>(static_cast<const unsigned char*>(bracket) - start) : take;
+      if (run > 0) {
+        std::memcpy(out + count, start, run);
+        mParser.mPos += static_cast<int>(run);
+        count += static_cast<int>(run);
+        continue;
+      }
+    }
+    int c = NextByte();
+    if (c < 0) {
+      mDone = true;
+      break;
+    }
+    if (c == ']') {
+      if (mPending < 2)
+        ++mPending;
+      else
+        mRelease = 1;
+    } else if (c == '>' && mPending == 2) {
+      mPending = 0;
+      mDone = true;
+      mClosed = true;
+      break;
+    } else {
+      mRelease = mPending;
+      mPending = 0;
+      mChar = c;
+    }
+  }
+  return count;
+}
+
+void CXMLCDataStream::Drain() {
+  char scratch[256];
+  while (!mDone) Read(scratch, sizeof scratch);
+}
+
+} // namespace TandrelXML

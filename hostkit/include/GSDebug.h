@@ -1,0 +1,5 @@
+// The debug output line of GSRoot: written to standard error and kept by the host.
+#pragma once
+#include "HostKitExport.h"
+
+HOSTKIT_API void DBPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

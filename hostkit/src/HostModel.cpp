@@ -1,0 +1,106 @@
+#include "HostModel.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+namespace HostKit {
+
+HostModel::HostModel() {
+  projection.isPersp = 1;
+  projection.viewAngle = 60;
+  projection.eyeX = 10;
+  projection.eyeY = -10;
+  projection.eyeZ = 2;
+  renderEffects.antialiasLevel = 1;
+  renderImage.width = 640;
+  renderImage.height = 480;
+  for (int i = 0; i < 3; ++i) {
+    sun.sunColor[i] = 1;
+    sun.ambient[i] = 0.5;
+  }
+  sun.sunIntensity = 80;
+  sun.azimuth = 45;
+  sun.altitude = 30;
+  place.dayOfYear = 172;
+  place.minutes = 720;
+}
+
+Vec3 HostBody::transformed(const Vec3& v) const {
+  const double (&m)[3][4] = matrix;
+  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + m[0][3],
+          m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + m[1][3],
+          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + m[2][3]};
+}
+
+namespace {
+
+// Newell's normal of a contour, normalised; (0, 0, 1) when degenerate.
+Vec3 contourNormal(const std::vector<Vec3>& vertices, const std::vector<Int32>& contour) {
+  Vec3 n;
+  for (size_t i = 0; i < contour.size(); ++i) {
+    const Vec3& a = vertices[static_cast<size_t>(contour[i])];
+    const Vec3& b = vertices[static_cast<size_t>(contour[(i + 1) % contour.size()])];
+    n.x += (a.y - b.y) * (a.z + b.z);
+    n.y += (a.z - b.z) * (a.x + b.x);
+    n.z += (a.x - b.x) * (a.y + b.y);
+  }
+  double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+  if (length < 1e-12) return {0, 0, 1};
+  return {n.x / length, n.y / length, n.z / length};
+}
+
+} // namespace
+
+void HostBody::build() {
+  if (!edges.empty()) {
+    // Given with edges and edge lists: the contours follow from them.
+    for (HostPolygon& polygon : polygons) {
+      polygon.contours.assign(1, {});
+      for (Int32 entry : polygon.edgeList) {
+        if (entry == 0) {
+          polygon.contours.emplace_back();
+          continue;
+        }
+        const std::pair<Int32, Int32>& edge = edges[static_cast<size_t>(std::abs(entry) - 1)];
+        polygon.contours.back().push_back((entry > 0 ? edge.first : edge.second) - 1);
+      }
+    }
+    computeNormals();
+    return;
+  }
+  std::map<std::pair<Int32, Int32>, Int32> edgeIndex;  // (low, high) -> 1-based index
+  for (HostPolygon& polygon : polygons) {
+    polygon.edgeList.clear();
+    for (size_t c = 0; c < polygon.contours.size(); ++c) {
+      const std::vector<Int32>& contour = polygon.contours[c];
+      if (c > 0) polygon.edgeList.push_back(0);
+      for (size_t i = 0; i < contour.size(); ++i) {
+        Int32 a = contour[i] + 1;
+        Int32 b = contour[(i + 1) % contour.size()] + 1;
+        std::pair<Int32, Int32> key{std::min(a, b), std::max(a, b)};
+        auto found = edgeIndex.find(key);
+        Int32 index;
+        if (found == edgeIndex.end()) {
+          edges.push_back({a, b});
+          index = static_cast<Int32>(edges.size());
+          edgeIndex[key] = index;
+        } else {
+          index = found->second;
+        }
+        // Positive when the edge runs from this contour vertex to the next.
+        polygon.edgeList.push_back(edges[static_cast<size_t>(index - 1)].first == a ? index : -index);
+      }
+    }
+  }
+  computeNormals();
+}
+
+void HostBody::computeNormals() {
+  for (HostPolygon& polygon : polygons) {
+    if (!polygon.normalGiven && !polygon.contours.empty() && polygon.contours.front().size() >= 3)
+      polygon.normal = contourNormal(vertices, polygon.contours.front());
+  }
+}
+
+} // namespace HostKit

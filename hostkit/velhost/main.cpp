@@ -1,0 +1,143 @@
+// velhost: the host program. Loads an add-on and saves a host model through it.
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "AddonLoader.h"
+#include "CodePage1252.h"
+#include "CommandLine.h"
+#include "DialogScript.h"
+#include "Host.h"
+#include "HostModelLoader.h"
+#include "IOLocation.h"
+
+namespace {
+
+using HostKit::ansiToUtf8;
+
+std::string absolutePath(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char cwd[PATH_MAX];
+  if (::getcwd(cwd, sizeof cwd) == nullptr) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+bool exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string fourChars(GSType code) {
+  std::string text;
+  for (int i = 0; i < 4; ++i) {
+    char c = static_cast<char>((code >> (8 * i)) & 0xFF);
+    text += (c >= 32 && c < 127) ? c : '?';
+  }
+  return text;
+}
+
+void printTypes() {
+  for (const HostKit::RegisteredFileType& type : HostKit::host().fileTypes()) {
+    const API_FTypeReg& reg = type.reg;
+    std::printf("file type %d: .%s type %s creator %s icon %d flags 0x%X \"%s\"\n", reg.referenceNumber,
+                ansiToUtf8(reg.extension).c_str(), fourChars(reg.typeCode).c_str(),
+                fourChars(reg.creatorCode).c_str(), reg.iconId, reg.methodFlags,
+                ansiToUtf8(type.description).c_str());
+  }
+  for (const auto& handler : HostKit::host().handlers()) std::printf("handler %d installed\n", handler.first);
+}
+
+void printAlerts() {
+  for (const HostKit::AlertRecord& alert : HostKit::host().alerts()) {
+    std::printf("velhost: alert %d: %s | %s", alert.id, ansiToUtf8(alert.title).c_str(),
+                ansiToUtf8(alert.message).c_str());
+    if (!alert.explanation.empty()) std::printf(" | %s", ansiToUtf8(alert.explanation).c_str());
+    for (const std::string& button : alert.buttons) std::printf(" [%s]", ansiToUtf8(button).c_str());
+    std::printf("\n");
+  }
+}
+
+int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
+  auto found = HostKit::host().handlers().find(static_cast<Int16>(line.type));
+  if (found == HostKit::host().handlers().end()) {
+    std::printf("velhost: no save handler installed for reference number %d\n", line.type);
+    return 4;
+  }
+  IO::Location destination(HostKit::utf8ToAnsi(absolutePath(line.out)).c_str());
+  IO::Name name;
+  destination.GetLastLocalName(&name);
+  HandlerParams params{};
+  params.referenceNumber = static_cast<Int16>(line.type);
+  params.sourceKind = static_cast<Int16>(line.source);
+  params.destination = &destination;
+  params.destinationName = name.ToCStr();
+  params.noDialog = line.noDialog;
+  GSErrCode result = found->second(&params);
+  printAlerts();
+  std::printf("velhost: result 0x%08X (%s)\n", static_cast<unsigned>(result), HostKit::resultText(result));
+  loader.releaseData();
+  return result == NoError ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  Velhost::CommandLine line;
+  std::string error;
+  if (!Velhost::parseCommandLine(argc, argv, line, error)) {
+    std::fprintf(stderr, "velhost: %s\n\n%s", error.c_str(), Velhost::usageText());
+    return 2;
+  }
+  if (line.command == "help") {
+    std::fputs(Velhost::usageText(), stdout);
+    return 0;
+  }
+  HostKit::HostModel model;
+  if (!line.model.empty() && !HostKit::loadHostModel(line.model, model, error)) {
+    std::fprintf(stderr, "velhost: %s\n", error.c_str());
+    return 2;
+  }
+  if (!line.prefs.empty() && exists(line.prefs) && !HostKit::loadPreferences(line.prefs, model.preferences, error)) {
+    std::fprintf(stderr, "velhost: %s\n", error.c_str());
+    return 2;
+  }
+  HostKit::host().reset(model);
+  HostKit::host().setCancelAt(line.cancelAt);
+  if (!line.dialogScript.empty() && !HostKit::loadDialogScript(line.dialogScript, error)) {
+    std::fprintf(stderr, "velhost: %s\n", error.c_str());
+    return 2;
+  }
+
+  HostKit::AddonLoader loader;
+  if (!loader.open(line.addon, error)) {
+    std::fprintf(stderr, "velhost: %s\n", error.c_str());
+    return 2;
+  }
+  loader.handOverTable();
+  HostKit::LoadReport report;
+  if (!loader.runLoadProtocol(model.applicationKind, report)) {
+    std::printf("velhost: the add-on does not run under application kind %d\n", model.applicationKind);
+    return 3;
+  }
+  std::printf("velhost: loaded \"%s\"\n", ansiToUtf8(report.name).c_str());
+  if (report.registration != NoError)
+    std::printf("velhost: RegisterFileTypes answered 0x%08X\n", static_cast<unsigned>(report.registration));
+  if (report.initialization != NoError)
+    std::printf("velhost: Initialize answered 0x%08X\n", static_cast<unsigned>(report.initialization));
+
+  int status = 0;
+  if (line.command == "types") {
+    printTypes();
+    loader.releaseData();
+  } else {
+    status = save(line, loader);
+  }
+  if (!line.prefs.empty() && !HostKit::savePreferences(line.prefs, HostKit::host().model().preferences, error)) {
+    std::fprintf(stderr, "velhost: %s\n", error.c_str());
+    if (status == 0) status = 2;
+  }
+  loader.close();
+  return status;
+}

@@ -1,0 +1,25 @@
+// A test with its own temporary directory, removed afterwards.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestDocument.h"
+
+namespace OrvToolTest {
+
+class OrvToolFixture : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string path(const std::string& name) const { return mDirectory + "/" + name; }
+  // Builds the scene, writes it to `name` and returns its path; the test
+  // fails when the library cannot write it.
+  std::string writeScene(const std::string& name, const SceneContent& content = SceneContent(), int extraPoints = 0);
+
+private:
+  std::string mDirectory;
+};
+
+} // namespace OrvToolTest

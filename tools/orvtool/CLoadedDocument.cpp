@@ -1,0 +1,57 @@
+#include "CLoadedDocument.h"
+
+#include "CFileStream.h"
+#include "CInterruptScope.h"
+#include "Report.h"
+
+namespace orvtool {
+
+CLoadedDocument::~CLoadedDocument() {
+  if (mDocument) mDocument->release();
+}
+
+bool CLoadedDocument::load(const std::string& path) {
+  // Installed before the file is opened, so that a Ctrl-C from the moment the
+  // input exists cancels the read rather than killing the program.
+  CInterruptScope interrupts;
+  std::string error;
+  std::unique_ptr<CFileStream> stream(CFileStream::open(path, false, &error));
+  if (!stream) {
+    report(path, "cannot open: " + error);
+    return false;
+  }
+  mFeedback.reset(new CToolFeedback(path, CToolFeedback::stderrIsTerminal()));
+  mDocument = TdOrv::COrvMgr::createDocument(mFeedback.get());
+  if (!mDocument) {
+    report(path, "the library could not create a document");
+    return false;
+  }
+
+  // The library takes a document whose first byte is '<' as native.
+  int start = stream->getPosition();
+  unsigned char first = 0;
+  bool empty = stream->read(&first, 1) != 1;
+  stream->setPosition(start);
+  if (empty) {
+    report(path, stream->error().empty() ? "empty file" : stream->error());
+    return false;
+  }
+  mNative = first == '<';
+
+  int result = mDocument->read(stream.get());
+  mFeedback->endProgress();
+  if (!stream->error().empty()) report(path, stream->error());
+  if (result != 0 && !stream->secondaryError().empty())
+    report(path, "cannot open the database: " + stream->secondaryError());
+  if (CInterruptScope::interrupted()) {
+    report(path, "reading interrupted");
+    return false;
+  }
+  if (result != 0) {
+    if (mFeedback->messageCount() == 0) report(path, "the library could not read the document");
+    return false;
+  }
+  return true;
+}
+
+} // namespace orvtool

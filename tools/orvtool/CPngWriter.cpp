@@ -1,0 +1,109 @@
+#include "CPngWriter.h"
+
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace orvtool {
+namespace {
+
+bool encode(std::FILE* file, int width, int height, const unsigned int* pixels, std::string* error) {
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  bool opaque = true;
+  for (std::size_t i = 0; i < count && opaque; ++i) opaque = (pixels[i] >> 24) == 0xFF;
+  const std::size_t channels = opaque ? 3 : 4;
+  std::vector<png_byte> bytes;
+  try {
+    bytes.resize(count * channels);
+  } catch (const std::bad_alloc&) {
+    *error = "not enough memory for a " + std::to_string(width) + " x " + std::to_string(height) + " image";
+    return false;
+  }
+  png_byte* out = bytes.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    const unsigned int pixel = pixels[i];
+    *out++ = static_cast<png_byte>(pixel >> 16);
+    *out++ = static_cast<png_byte>(pixel >> 8);
+    *out++ = static_cast<png_byte>(pixel);
+    if (!opaque) *out++ = static_cast<png_byte>(pixel >> 24);
+  }
+
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+  const png_int_32 stride = static_cast<png_int_32>(static_cast<std::size_t>(width) * channels);
+  if (!png_image_write_to_stdio(&image, file, 0, bytes.data(), stride, nullptr)) {
+    *error = std::string("PNG error: ") + image.message;
+    png_image_free(&image);
+    return false;
+  }
+  png_image_free(&image);
+  return true;
+}
+
+} // namespace
+
+bool CPngWriter::write(const std::string& path, int width, int height, const unsigned int* pixels,
+                       std::string* error) {
+  std::string ignored;
+  if (!error) error = &ignored;
+  if (width <= 0 || height <= 0 || !pixels) {
+    *error = "the image has no pixels";
+    return false;
+  }
+  // PNG rows are at most 2^31 - 1 bytes.
+  if (static_cast<unsigned long long>(width) * 4 > 0x7FFFFFFFull) {
+    *error = "the image is too wide for PNG";
+    return false;
+  }
+  if (path == "-") {
+    if (!encode(stdout, width, height, pixels, error)) return false;
+    if (std::fflush(stdout) != 0) {
+      *error = std::strerror(errno);
+      return false;
+    }
+    return true;
+  }
+
+  std::vector<char> temporary(path.begin(), path.end());
+  const char suffix[] = ".XXXXXX";
+  temporary.insert(temporary.end(), suffix, suffix + sizeof suffix);
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  // mkstemp makes the file private; give it the mode a new file gets.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  std::FILE* file = fdopen(fd, "wb");
+  if (!file) {
+    *error = std::strerror(errno);
+    close(fd);
+    unlink(temporary.data());
+    return false;
+  }
+  bool written = encode(file, width, height, pixels, error);
+  if (std::fclose(file) != 0 && written) {
+    *error = std::strerror(errno);
+    written = false;
+  }
+  if (written && std::rename(temporary.data(), path.c_str()) != 0) {
+    *error = std::strerror(errno);
+    written = false;
+  }
+  if (!written) unlink(temporary.data());
+  return written;
+}
+
+} // namespace orvtool
