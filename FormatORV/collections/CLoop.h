@@ -20,7 +20,7 @@ public:
 
 private:
   mutable CVertexList mVertices;
-  CHoleList* mHoles;  // the collection that owns this hole
+  [[maybe_unused]] CHoleList* mHoles;  // the collection that owns this hole
 };
 
 } // namespace TdOrv
