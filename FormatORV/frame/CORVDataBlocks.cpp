@@ -29,7 +29,8 @@ bool CORV::ReadCData(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStre
 
 void CORV::readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStream* stream) {
   if (!element) raiseNullPointer(nullptr);
-  const char* name = element->GetName();
+  // A section directly under the root has no element name.
+  const char* name = element->GetName() ? element->GetName() : "";
   auto is = [name](const char* expected) { return std::strcmp(name, expected) == 0; };
 
   if (is("Preview.Image")) {

@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{kHeader + "<Orv.File><Points><![CDATA[2 1.0 x]]></Points></Orv.File>",
                     "Error \"This is not a number\" while parsing 'Points' data block"},
         FailureCase{kHeader + "<Orv.File><Ambient/></Orv.File>", "exception (pointer is NULL)"},
+        FailureCase{kHeader + "<![CDATA[x]]><Orv.File/>", "Error \"CData block unknow\" while parsing '' data block"},
         FailureCase{kHeader + "<Orv.File><Image UUID=\"zz\"><![CDATA[]]></Image></Orv.File>",
                     "Error \"Invalid hex value\" while parsing 'Image' data block"}));
 
