@@ -46,8 +46,6 @@ namespace TdOrv {
 
 class COldHeliodonOpt;
 
-using CPointList = TRapideMgr<CPoint, COrvVector, IDocument>;
-
 class CORV : public TOrvFrontier<COrvMgr>,
              public TOrvFrontier<COrvMgrEx>,
              public TandrelXML::IXMLCDataReader,

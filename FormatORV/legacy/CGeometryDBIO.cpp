@@ -20,6 +20,8 @@ constexpr const char* kBadMaterial = "Polygon: invalid property index";
 constexpr const char* kBadPoint = "Polygon: invalid point index.";
 constexpr const char* kHoledSmoothed = "Holed polygone smoothed (smoothing will be loss)";
 constexpr const char* kWritePolygon = "Error writing polygone";
+// Vertex lists up to this length are allocated at once when read.
+constexpr int kVertexReserveLimit = 4096;
 
 // The database text: blanks and "#" comments between values.
 struct TextSource {
@@ -171,6 +173,8 @@ void CGeometryDBIO::readPolygon(Source& source, CPolygon& polygon) {
 template <class Source>
 void CGeometryDBIO::readVertexList(Source& source, CVertexList& vertices) {
   int count = source.readInt();
+  // One allocation for the usual contour; a long one grows as it is read.
+  if (count > vertices.capacity() && count <= kVertexReserveLimit) vertices.reserve(count);
   for (int i = 0; i < count; ++i) {
     COrvVertex* vertex = vertices.append();
     int c = source.next();

@@ -23,8 +23,6 @@ class CReader;
 class CWriter;
 class IDocument;
 
-using CPointList = TRapideMgr<CPoint, COrvVector, IDocument>;
-
 struct CGeometryPlace {
   IDocument* document = nullptr;     // reports, progress, read conversion
   CPointList* points = nullptr;      // used without storage

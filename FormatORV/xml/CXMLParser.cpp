@@ -12,11 +12,12 @@ namespace {
 const char* const kOnlyCommentsAndPIs = "Only comments and processing instructions accepted here";
 const char* const kEndOfData = "End of Data unexpected";
 
-// Bytes that end a name.
+// Bytes that end a name. A NUL byte ends it too: names are handed on as
+// NUL-terminated strings, so one could not carry it.
 struct CNameTerminators {
   bool mIs[256];
   CNameTerminators() : mIs() {
-    for (unsigned char c : {' ', '\t', '\r', '\n', '>', '=', '/', '!', '*', '?', '+'}) mIs[c] = true;
+    for (unsigned char c : {' ', '\t', '\r', '\n', '>', '=', '/', '!', '*', '?', '+', '\0'}) mIs[c] = true;
   }
 };
 const CNameTerminators kTerminators;
@@ -405,10 +406,7 @@ void CXMLParser::ParseText() {
     mText.Append(mWindow + start, static_cast<size_t>(mPos - start));
     mCh = NextChar();
   }
-  const char* text = mText.CStr();
-  bool blank = true;
-  for (size_t i = 0; i < mText.Size() && blank; ++i) blank = IsWhitespace(static_cast<unsigned char>(text[i]));
-  if (!blank) OnText(text);
+  OnText(mText.CStr());
 }
 
 void CXMLParser::ReadEntity(CXMLBuffer& out) {

@@ -89,6 +89,11 @@ DialogScript& dialogScript() {
   return instance;
 }
 
+std::vector<std::string>& dialogLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
 bool loadDialogScript(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {

@@ -8,6 +8,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "GSTypes.h"
 #include "HostKitExport.h"
@@ -37,6 +38,8 @@ private:
 };
 
 HOSTKIT_API DialogScript& dialogScript();
+// What the dialogs did with the actions: opened, played, ignored and closed.
+HOSTKIT_API std::vector<std::string>& dialogLog();
 HOSTKIT_API bool loadDialogScript(const std::string& path, std::string& error);
 
 } // namespace HostKit

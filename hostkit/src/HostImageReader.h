@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GSTypes.h"
+#include "HostKitExport.h"
 
 namespace HostKit {
 
@@ -14,6 +15,6 @@ struct HostImage {
 };
 
 // False with a message when the file cannot be read or is too large.
-bool readHostImage(const std::string& path, HostImage& image, std::string& error);
+HOSTKIT_API bool readHostImage(const std::string& path, HostImage& image, std::string& error);
 
 } // namespace HostKit

@@ -75,6 +75,7 @@ int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
   params.destinationName = name.ToCStr();
   params.noDialog = line.noDialog;
   GSErrCode result = found->second(&params);
+  for (const std::string& line : HostKit::dialogLog()) std::printf("velhost: dialog %s\n", line.c_str());
   printAlerts();
   std::printf("velhost: result 0x%08X (%s)\n", static_cast<unsigned>(result), HostKit::resultText(result));
   loader.releaseData();

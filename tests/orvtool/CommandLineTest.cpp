@@ -22,8 +22,12 @@ TEST_P(CommandLine, PrintsAndExits) {
   const std::string& stream = c.onStdout ? result.out : result.err;
   EXPECT_NE(stream.find(c.text), std::string::npos) << "stdout: " << result.out << "\nstderr: " << result.err;
   // Help goes to standard output alone; a usage error leaves it empty.
-  if (c.status == 2) EXPECT_EQ(result.out, "");
-  if (c.status == 0) EXPECT_EQ(result.err, "");
+  if (c.status == 2) {
+    EXPECT_EQ(result.out, "");
+  }
+  if (c.status == 0) {
+    EXPECT_EQ(result.err, "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

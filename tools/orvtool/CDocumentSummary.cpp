@@ -112,12 +112,12 @@ std::string vectorText(const COrvVector& v) {
 
 void line(std::string& out, const std::string& label, const std::string& value) {
   char head[64];
-  std::snprintf(head, sizeof head, "%-20s", label.c_str());
+  std::snprintf(head, sizeof head, "%-22s", label.c_str());
   out += head;
   // Continuation lines of a value that spans several lines stay aligned.
   for (char c : value) {
     out += c;
-    if (c == '\n') out += std::string(20, ' ');
+    if (c == '\n') out += std::string(22, ' ');
   }
   out += '\n';
 }

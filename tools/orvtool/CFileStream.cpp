@@ -119,6 +119,7 @@ TdOrv::COrvStream* CFileStream::openSecondary(const char* name, int forWriting) 
     return nullptr;
   }
   std::string dir = directory();
+  if (dir.empty() && base == "-") dir = "./";  // a file named "-", not standard input
   std::string error;
   CFileStream* stream = open(dir + base, forWriting != 0, &error);
   if (!stream && !forWriting) {

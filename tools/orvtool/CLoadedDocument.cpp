@@ -48,7 +48,8 @@ bool CLoadedDocument::load(const std::string& path) {
     return false;
   }
   if (result != 0) {
-    if (mFeedback->messageCount() == 0) report(path, "the library could not read the document");
+    // After the library's own messages, one line that says what it means.
+    report(path, "the library could not read the document");
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "CArguments.h"
+#include "CInterruptScope.h"
 #include "CLoadedDocument.h"
 #include "CPngWriter.h"
 #include "Commands.h"
@@ -21,6 +22,8 @@ int runImages(const std::vector<std::string>& args) {
   const std::string& path = arguments.operands()[0];
   const std::string& directory = arguments.operands()[1];
 
+  // Ctrl-C also stops between two files, so that none is left half written.
+  CInterruptScope interrupts;
   CLoadedDocument loaded;
   if (!loaded.load(path)) return kExitBadInput;
   TdOrv::TOrvObjectMgr<TdOrv::IOrvImage>* images = loaded.document()->getImages();
@@ -40,6 +43,10 @@ int runImages(const std::vector<std::string>& args) {
   int status = kExitOk;
   std::set<std::string> used;
   for (int i = 0; i < count; ++i) {
+    if (CInterruptScope::interrupted()) {
+      report(path, "interrupted");
+      return kExitBadInput;
+    }
     TdOrv::IOrvImage* image = images->getOrvObject(i);
     if (!image) continue;
     const TdOrv::COrvUUID* uuid = image->getUUID();

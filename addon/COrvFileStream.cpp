@@ -1,0 +1,82 @@
+#include "COrvFileStream.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace TdOrv {
+
+COrvFileStream::COrvFileStream(const char* path, int forWriting) {
+  if (path == nullptr) throw std::runtime_error("Unable to open file");
+  mPath = path;
+  // The file system takes UTF-8 names here, so the path opens as it is.
+  mFile = std::fopen(mPath.c_str(), forWriting != 0 ? "wb" : "rb");
+  if (mFile == nullptr) throw std::runtime_error("Unable to open file");
+}
+
+COrvFileStream::~COrvFileStream() {
+  if (mFile != nullptr) std::fclose(mFile);
+}
+
+std::size_t COrvFileStream::folderLength() const {
+  // A stored path may carry backslashes; the slash is this platform's separator.
+  std::string::size_type at = mPath.find_last_of("/\\");
+  return at == std::string::npos ? 0 : at + 1;
+}
+
+bool COrvFileStream::getName(char* buffer, int size) {
+  const char* name = mPath.c_str() + folderLength();
+  std::size_t length = std::strlen(name);
+  if (buffer == nullptr || size <= 0 || length + 1 > static_cast<std::size_t>(size)) return false;
+  std::memcpy(buffer, name, length + 1);
+  return true;
+}
+
+COrvStream* COrvFileStream::openSecondary(const char* name, int forWriting) {
+  if (name == nullptr) return nullptr;
+  try {
+    std::string path = mPath.substr(0, folderLength()) + name;
+    return new COrvFileStream(path.c_str(), forWriting);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void COrvFileStream::release() { delete this; }
+
+void COrvFileStream::setFileType(int, int) {}
+
+int COrvFileStream::read(void* buffer, int count) {
+  if (buffer == nullptr || count <= 0) return 0;
+  return static_cast<int>(std::fread(buffer, 1, static_cast<std::size_t>(count), mFile));
+}
+
+void COrvFileStream::write(const void* data, int count) {
+  if (count <= 0) return;
+  std::size_t written = data != nullptr ? std::fwrite(data, 1, static_cast<std::size_t>(count), mFile) : 0;
+  if (written < static_cast<std::size_t>(count)) error("Unable to write in file");
+}
+
+int COrvFileStream::getPosition() {
+  long position = std::ftell(mFile);
+  if (position < 0 || position > INT_MAX) {
+    error("COrvFileStream::getPosition (Can't get pos)");
+    return -1;
+  }
+  return static_cast<int>(position);
+}
+
+void COrvFileStream::setPosition(int position) {
+  if (std::fseek(mFile, position, SEEK_SET) != 0) error("COrvFileStream::setPosition (Can't set pos)");
+}
+
+int COrvFileStream::queryStatus() { return 1; }
+
+void COrvFileStream::error(const char* text) {
+  std::fputs(text, stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+} // namespace TdOrv

@@ -1,0 +1,31 @@
+#include "ModelTable.h"
+
+#include "GSException.h"
+
+namespace VEL {
+namespace {
+
+template <typename SubTable>
+void confirm(const SubTable* subTable) {
+  if (subTable == nullptr || subTable->confirmVersion == nullptr ||
+      subTable->confirmVersion(kModelerInterfaceVersion) != NoError)
+    throw GS::GeneralException("Logic exception hierarchy root", -7003);
+}
+
+} // namespace
+
+void ModelTable::accept(const EXPModelFunctionTable* table) {
+  if (table == nullptr) throw GS::GeneralException("Logic exception hierarchy root", -7003);
+  confirm(table->model);
+  confirm(table->element);
+  confirm(table->body);
+  confirm(table->polygon);
+  confirm(table->material);
+  confirm(table->texture);
+}
+
+void ModelTable::check(GSErrCode result) {
+  if (result < 0) throw GS::GeneralException(result);
+}
+
+} // namespace VEL

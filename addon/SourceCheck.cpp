@@ -1,0 +1,28 @@
+#include "SourceCheck.h"
+
+#include "ACAPinc.h"
+#include "AddonResources.h"
+#include "Cancel.h"
+#include "GSException.h"
+
+namespace VEL {
+
+void checkSource(const HandlerParams& params) {
+  if (params.sourceKind == 5) {
+    API_3DProjectionInfo projection{};
+    if (ACAPI_Environment(APIEnv_3DProjectionID, &projection) != NoError) throw GS::GeneralException();
+    if (projection.isPersp == 0) {
+      ACAPI_Alert(kAlertParallelProjection);
+      throw Cancel();
+    }
+  } else if (params.sourceKind == 6) {
+    API_WindowInfo window{};
+    if (ACAPI_Environment(APIEnv_FrontWindowID, &window) != NoError) throw GS::GeneralException();
+    if (window.typeID != APIWind_3D) {
+      ACAPI_Alert(kAlertNot3DWindow);
+      throw Cancel();
+    }
+  }
+}
+
+} // namespace VEL

@@ -1,0 +1,181 @@
+// The save handlers' protocol: result codes, the model's and the exporter's
+// clean-up and the destination deleted after a cancel or a failure; driven
+// with exporters of the test's own and with the add-on's two handlers.
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "AddonHost.h"
+#include "Cancel.h"
+#include "GSException.h"
+#include "IOLocation.h"
+#include "SaveHandlers.h"
+#include "SaveProtocol.h"
+
+namespace {
+
+using AddonTest::AddonHost;
+using HostKit::host;
+
+enum class Behaviour { Succeed, CancelAfterWriting, FailAfterWriting, ThrowGSException, ThrowOther, FailInConstructor };
+
+Behaviour gBehaviour = Behaviour::Succeed;
+int gExporters = 0;
+
+// Writes a partial destination, then ends as told.
+class ScriptedExporter {
+public:
+  ScriptedExporter(EXPModel* model, const HandlerParams* params) {
+    if (model == nullptr || params == nullptr) throw GS::NullPointerException();
+    if (gBehaviour == Behaviour::FailInConstructor) throw std::bad_alloc();
+    mParams = *params;
+    ++gExporters;
+  }
+  ~ScriptedExporter() { --gExporters; }
+  void run() {
+    std::ofstream(mParams.destination->ToFileSystemPath()) << "<?xml partial";
+    switch (gBehaviour) {
+      case Behaviour::CancelAfterWriting: throw VEL::Cancel();
+      case Behaviour::FailAfterWriting: throw std::runtime_error("write failed");
+      case Behaviour::ThrowGSException: throw GS::GeneralException();
+      case Behaviour::ThrowOther: throw 42;
+      default: break;
+    }
+  }
+
+private:
+  HandlerParams mParams{};
+};
+
+class SaveProtocol : public AddonHost {
+protected:
+  void SetUp() override {
+    AddonHost::SetUp();
+    char pattern[] = "/tmp/addon-save-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder = pattern;
+    path = folder + "/house.orv";
+    location = IO::Location(path.c_str());
+    params.referenceNumber = 1;
+    params.sourceKind = 5;
+    params.destination = &location;
+    params.destinationName = "house.orv";
+  }
+  void TearDown() override {
+    std::remove(path.c_str());
+    ::rmdir(folder.c_str());
+    AddonHost::TearDown();
+  }
+  bool destinationExists() const {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+  }
+
+  std::string folder, path;
+  IO::Location location;
+  HandlerParams params{};
+};
+
+TEST_F(SaveProtocol, ResultCodesAndCleanUp) {
+  struct Case {
+    Behaviour behaviour;
+    GSErrCode result;
+    bool fileKept;
+  } cases[] = {
+      {Behaviour::Succeed, NoError, true},
+      {Behaviour::CancelAfterWriting, static_cast<GSErrCode>(0x81060003), false},
+      {Behaviour::FailAfterWriting, static_cast<GSErrCode>(0x81060001), false},
+      {Behaviour::ThrowGSException, static_cast<GSErrCode>(0x81060001), false},
+      {Behaviour::ThrowOther, static_cast<GSErrCode>(0x81060001), false},
+      {Behaviour::FailInConstructor, static_cast<GSErrCode>(0x81060001), false},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path) << "an older file";
+    gBehaviour = c.behaviour;
+    EXPECT_EQ(VEL::runSaveProtocol<ScriptedExporter>(&params), c.result) << static_cast<int>(c.behaviour);
+    EXPECT_EQ(destinationExists(), c.fileKept) << static_cast<int>(c.behaviour);
+    EXPECT_EQ(gExporters, 0);
+    EXPECT_EQ(host().liveModels(), 0);
+  }
+}
+
+TEST_F(SaveProtocol, WithoutModelAccessNothingRunsAndNothingIsDeleted) {
+  for (const char* model : {R"({"modeler": {"table": false}})", R"({"modeler": {"version": 1}})",
+                            R"({"modeler": {"sight": false}})", R"({"modeler": {"model": false}})"}) {
+    use(model);
+    std::ofstream(path) << "an older file";
+    gBehaviour = Behaviour::Succeed;
+    EXPECT_EQ(VEL::runSaveProtocol<ScriptedExporter>(&params), static_cast<GSErrCode>(0x81060001)) << model;
+    EXPECT_TRUE(destinationExists()) << model;
+    EXPECT_EQ(host().liveModels(), 0);
+  }
+}
+
+TEST_F(SaveProtocol, NullParametersFailWithoutCrashing) {
+  EXPECT_EQ(VEL::SaveAsOrv(nullptr), static_cast<GSErrCode>(0x81060001));
+  EXPECT_EQ(VEL::SaveAsLegacy(nullptr), static_cast<GSErrCode>(0x81060001));
+  EXPECT_EQ(host().liveModels(), 0);
+}
+
+TEST_F(SaveProtocol, HandlersRefuseAnUnsuitableSourceWithTheirAlert) {
+  struct Case {
+    const char* model;
+    Int16 source;
+    Int32 alert;
+  } cases[] = {
+      {R"({"projection": {"perspective": false}})", 5, 128},
+      {R"({"frontWindow": 2, "projection": {"perspective": false}})", 6, 133},
+  };
+  for (VEL::SaveHandlerProc handler : {&VEL::SaveAsOrv, &VEL::SaveAsLegacy}) {
+    for (const Case& c : cases) {
+      use(c.model);
+      std::ofstream(path) << "an older file";
+      params.sourceKind = c.source;
+      EXPECT_EQ(handler(&params), static_cast<GSErrCode>(0x81060003));
+      EXPECT_FALSE(destinationExists());
+      ASSERT_EQ(host().alerts().size(), 1u);
+      EXPECT_EQ(host().alerts()[0].id, c.alert);
+    }
+  }
+}
+
+TEST_F(SaveProtocol, ExportersNotInThisBuildFailClearlyAndWriteNothing) {
+  use(R"({"projection": {"perspective": true}})");
+  EXPECT_EQ(VEL::SaveAsOrv(&params), static_cast<GSErrCode>(0x81060001));
+  EXPECT_FALSE(destinationExists());
+  params.sourceKind = 7;  // not checked
+  EXPECT_EQ(VEL::SaveAsLegacy(&params), static_cast<GSErrCode>(0x81060001));
+  EXPECT_FALSE(destinationExists());
+  EXPECT_TRUE(host().alerts().empty());
+  EXPECT_EQ(host().debugLines(),
+            (std::vector<std::string>{"Velmorine_Out:: the native export is not available in this build\n",
+                                      "Velmorine_Out:: the legacy export is not available in this build\n"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ModelTable, RefusalsAndNegativeResultsRaiseGSExceptions) {
+  HostKit::host().reset();
+  EXPECT_NO_THROW(VEL::ModelTable::accept(EXPGetModelFunctionTable()));
+  HostKit::host().model().modelerVersion = VEL::kModelerInterfaceVersion + 1;
+  try {
+    VEL::ModelTable::accept(EXPGetModelFunctionTable());
+    ADD_FAILURE();
+  } catch (const GS::GeneralException& e) {
+    EXPECT_EQ(e.GetID(), -7003);
+  }
+  HostKit::host().reset();
+  EXPECT_NO_THROW(VEL::ModelTable::check(0));
+  try {
+    VEL::ModelTable::check(EXPErr_BadIndex);
+    ADD_FAILURE();
+  } catch (const GS::GeneralException& e) {
+    EXPECT_EQ(e.GetID(), EXPErr_BadIndex);
+  }
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// The add-on as the host meets it: loaded with dlopen by velhost (run as a
+// process) and by the host's loader in this process.
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "AddonLoader.h"
+#include "Host.h"
+#include "ResourceRegistry.h"
+#include "TempFolder.h"
+
+namespace {
+
+using HostKitTest::runCommand;
+using HostKitTest::TempFolder;
+
+const std::string kVelhost = VELHOST_PATH;
+const std::string kAddon = ADDON_PATH;
+
+const char* const kPerspectiveModel = R"({"application": {"kind": 0},
+  "projection": {"perspective": true},
+  "elements": [{"bodies": [{"vertices": [[0,0,0],[1,0,0],[1,1,0]], "polygons": [{"contours": [[0,1,2]]}]}]}]})";
+
+class Velhost : public ::testing::Test {
+protected:
+  // Runs velhost with the add-on and the model; answers the exit status.
+  int run(const std::string& arguments, const std::string& model = kPerspectiveModel) {
+    folder.write("model.json", model);
+    return runCommand(kVelhost + " " + arguments + " --addon '" + kAddon + "' --model '" +
+                          folder.file("model.json") + "'",
+                      output);
+  }
+  int save(int type, const std::string& extra, const std::string& model = kPerspectiveModel) {
+    return run("save --type " + std::to_string(type) + " --out '" + folder.file("house.orv") + "' " + extra, model);
+  }
+  bool printed(const std::string& text) const { return output.find(text) != std::string::npos; }
+
+  TempFolder folder;
+  std::string output;
+};
+
+TEST_F(Velhost, ExportsOnlyItsEntryFunctions) {
+  std::string symbols;
+  ASSERT_EQ(runCommand("nm -D --defined-only '" + kAddon + "' | awk '{print $3}' | sort", symbols), 0);
+  EXPECT_EQ(symbols, "GetExportedFuncAddrs\nSetImportedFuncAddrs\n");
+}
+
+TEST_F(Velhost, HelpAndUsageErrors) {
+  ASSERT_EQ(runCommand(kVelhost + " --help", output), 0);
+  EXPECT_TRUE(printed("velhost save --addon PATH --model FILE --type N --out DEST"));
+  EXPECT_EQ(runCommand(kVelhost + " save --addon x", output), 2);
+  EXPECT_TRUE(printed("save needs --model, --type and --out"));
+  EXPECT_EQ(runCommand(kVelhost + " save --addon x --model m --type 1 --out o --source 7", output), 2);
+  EXPECT_EQ(runCommand(kVelhost + " types --addon /no/such/addon.so", output), 2);
+  EXPECT_TRUE(printed("cannot load /no/such/addon.so"));
+}
+
+TEST_F(Velhost, TypesListsTheRegistrationAndBothHandlers) {
+  ASSERT_EQ(run("types"), 0) << output;
+  EXPECT_TRUE(printed("velhost: loaded \"Vel*morine Out\"\n"));
+  EXPECT_TRUE(printed("file type 1: .orv type TEXT creator alhe icon 0 flags 0x30 \"Velmorine R File\"\n"));
+  EXPECT_TRUE(printed("handler 1 installed\nhandler 2 installed\n"));
+  EXPECT_FALSE(printed("file type 2"));
+}
+
+TEST_F(Velhost, DoesNotLoadUnderApplicationKindOne) {
+  EXPECT_EQ(run("types", R"({"application": {"kind": 1}})"), 3);
+  EXPECT_TRUE(printed("the add-on does not run under application kind 1"));
+}
+
+TEST_F(Velhost, RefusalsAndFailuresLeaveNoFileAtTheDestination) {
+  struct Case {
+    int type;
+    const char* extra;
+    const char* model;
+    const char* result;
+    const char* alert;
+  } cases[] = {
+      {1, "", R"({"projection": {"perspective": false}})", "velhost: result 0x81060003 (cancelled)\n",
+       "velhost: alert 128: Error! | Velmorine R can not process parallel projections. | Please set a perspective "
+       "view in the 3D Projection Settings dialog box. [OK]\n"},
+      {2, "--source 6 --no-dialog", R"({"frontWindow": 1})", "velhost: result 0x81060003 (cancelled)\n",
+       "velhost: alert 133: Error! | Please, change to 3D Window for saving as Velmorine R format. [OK]\n"},
+      {1, "", kPerspectiveModel, "velhost: result 0x81060001 (failed)\n", nullptr},
+      {1, "--source 6", R"({"modeler": {"version": 2}})", "velhost: result 0x81060001 (failed)\n", nullptr},
+      {1, "", R"({"modeler": {"model": false}})", "velhost: result 0x81060001 (failed)\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    folder.write("house.orv", "an older file");
+    EXPECT_EQ(save(c.type, c.extra, c.model), 1) << output;
+    EXPECT_TRUE(printed(c.result)) << output;
+    if (c.alert != nullptr) {
+      EXPECT_TRUE(printed(c.alert)) << output;
+    } else {
+      EXPECT_FALSE(printed("alert")) << output;
+    }
+    // The modeler refusals end the save before anything is written: the file stays.
+    bool early = std::strstr(c.model, "modeler") != nullptr;
+    EXPECT_EQ(folder.exists("house.orv"), early) << c.model;
+  }
+}
+
+TEST_F(Velhost, MissingServicesAndFailedInstallation) {
+  EXPECT_EQ(run("types", R"({"emptySlots": ["registerFileType"]})"), 0);
+  EXPECT_TRUE(printed("velhost: RegisterFileTypes answered 0x81060387\n")) << output;
+  EXPECT_FALSE(printed("file type 1"));
+
+  EXPECT_EQ(save(2, "", R"({"faults": {"installFileTypeHandler:1": "0x81060001"}})"), 4);
+  EXPECT_TRUE(printed("velhost: Initialize answered 0x81060001\n")) << output;
+  EXPECT_TRUE(printed("no save handler installed for reference number 2")) << output;
+  const std::string line = "Velmorine_Out:: Initialize() ACAPI_Install_FileTypeHandler failed\n";
+  size_t first = output.find(line);
+  ASSERT_NE(first, std::string::npos) << output;
+  EXPECT_EQ(output.find(line, first + 1), std::string::npos);
+}
+
+TEST_F(Velhost, PreferencesAreStoredBack) {
+  folder.write("prefs.json", R"({"version": 4, "data": "0102"})");
+  EXPECT_EQ(save(1, "--prefs '" + folder.file("prefs.json") + "'", R"({"projection": {"perspective": false}})"), 1);
+  EXPECT_NE(folder.read("prefs.json").find("\"data\": \"0102\""), std::string::npos);
+}
+
+// The same add-on loaded into this process by the host's loader.
+class AddonInProcess : public ::testing::Test {
+protected:
+  void SetUp() override {
+    HostKit::host().reset();
+    std::string error;
+    ASSERT_TRUE(loader.open(kAddon, error)) << error;
+  }
+  void TearDown() override {
+    loader.close();
+    HostKit::host().reset();
+  }
+  HostKit::AddonLoader loader;
+};
+
+TEST_F(AddonInProcess, EntriesBeforeTheFunctionTableDoNothing) {
+  const API_ExportedFuncs& entries = loader.entries();
+  EXPECT_EQ(entries.interfaceVersion, 0x60001);
+  for (void* reserved : entries.reserved) EXPECT_EQ(reserved, nullptr);
+  API_EnvirParams envir{};
+  EXPECT_EQ(entries.queryEnvironment(&envir), APIAddon_DontRegister);
+  EXPECT_EQ(envir.addOnName[0], '\0');
+  EXPECT_EQ(entries.registerFileTypes(), static_cast<GSErrCode>(0x81060001));
+  EXPECT_EQ(entries.initialize(), static_cast<GSErrCode>(0x81060001));
+  EXPECT_EQ(entries.releaseData(), static_cast<GSErrCode>(0x81060001));
+  EXPECT_TRUE(HostKit::host().fileTypes().empty());
+  EXPECT_TRUE(HostKit::host().installAttempts().empty());
+}
+
+TEST_F(AddonInProcess, LoadProtocolRegistersOneTypeAndInstallsBothHandlers) {
+  ASSERT_EQ(loader.handOverTable(), NoError);
+  HostKit::LoadReport report;
+  ASSERT_TRUE(loader.runLoadProtocol(APIApp_GSModeler, report));
+  EXPECT_EQ(report.name, "Vel*morine Out");
+  EXPECT_EQ(report.description.rfind("Vel*morine Render is a rendering package", 0), 0u);
+  EXPECT_EQ(report.registration, NoError);
+  EXPECT_EQ(report.initialization, NoError);
+  ASSERT_EQ(HostKit::host().fileTypes().size(), 1u);
+  const API_FTypeReg& reg = HostKit::host().fileTypes()[0].reg;
+  EXPECT_EQ(reg.referenceNumber, 1);
+  EXPECT_STREQ(reg.extension, "orv");
+  EXPECT_EQ(reg.typeCode, GSTypeCode("TEXT"));
+  EXPECT_EQ(reg.creatorCode, GSTypeCode("alhe"));
+  EXPECT_EQ(reg.descriptionListId, 32500);
+  EXPECT_EQ(reg.descriptionItem, 1);
+  EXPECT_EQ(reg.methodFlags, 0x30u);
+  EXPECT_EQ(HostKit::host().fileTypes()[0].description, "Velmorine R File");
+  EXPECT_EQ(HostKit::host().installAttempts(), (std::vector<Int16>{1, 2}));
+  EXPECT_EQ(loader.releaseData(), NoError);
+}
+
+TEST_F(AddonInProcess, TheResourceModuleLivesAsLongAsTheLibrary) {
+  GSResModule module = RSLastOpenedModule();
+  const RSResourceTable* table = RSGetModuleTable(module);
+  ASSERT_NE(table, nullptr);
+  EXPECT_STREQ(table->moduleName, "VelmorineR_Out");
+  loader.close();
+  EXPECT_EQ(RSGetModuleTable(module), nullptr);
+}
+
+TEST(SampleModel, LoadsAndSavesThroughTheAddon) {
+  TempFolder folder;
+  std::string output;
+  std::string model = std::string(ORV_TEST_DATA) + "/../../samples/house.json";
+  EXPECT_EQ(runCommand(kVelhost + " save --addon '" + kAddon + "' --model '" + model + "' --type 1 --out '" +
+                           folder.file("house.orv") + "'",
+                       output),
+            1);
+  EXPECT_NE(output.find("velhost: result 0x81060001 (failed)"), std::string::npos) << output;
+  EXPECT_FALSE(folder.exists("house.orv"));
+}
+
+} // namespace
