@@ -53,11 +53,14 @@ void message(IDocument* document, const char* text) {
 
 COrvMgr* mgrOf(IDocument* document) { return document ? document->mgr() : nullptr; }
 
-// Room for `count` more elements when the count is plausible; an implausible
-// count is not trusted with an allocation, the list then grows as it is read.
+// Room for `count` more elements when the count is plausible. A count read
+// from a file is trusted with at most kMaxUpFront elements before the data
+// confirms it; beyond that the list grows by doubling as elements arrive.
 template <class List>
 void reserveFor(List& list, int count) {
+  constexpr int kMaxUpFront = 1 << 16;
   if (count < 1 || count > CGeometryDBIO::kMaxPlausibleCount) return;
+  if (count > kMaxUpFront) count = kMaxUpFront;
   int have = list.getNbObjects();
   if (have > 2147483647 - count) return;
   list.reserve(have + count);

@@ -189,6 +189,13 @@ TEST(GeometryDatabase, AHugeCountIsNotTrustedWithAnAllocation) {
   EXPECT_EQ(g.document.messages[0], "Numbers of points seems wrong");
   EXPECT_EQ(g.points.getNbObjects(), 1);
   EXPECT_LT(g.points.capacity(), 100000);
+  // A plausible count is trusted with a bounded reservation only, until the
+  // data confirms it.
+  Geometry big;
+  TdOrv::CTokenReader& b = big.text("9000000\n1 2 3\n");
+  CGeometryDBIO bigIo(big.place());
+  EXPECT_EQ(errorOf([&] { bigIo.readPoints(b); }), "This is not a number");
+  EXPECT_LE(big.points.capacity(), 1 << 16);
 }
 
 TEST(GeometryDatabase, TruncatedPolygonsFail) {
