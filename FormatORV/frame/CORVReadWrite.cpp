@@ -87,15 +87,13 @@ void CORV::ensureModelInstance() {
 
 bool CORV::readNative(COrvStream* stream, int start) {
   CCheckORVFile check;
-  {
-    CORVXMLReadStream source(stream);
-    check.Parse(&source);
-  }
+  CORVReplayReadStream source(stream, start);
+  check.Parse(&source);
   if (check.libraryVersion() == 0) {
     message("Not a valid orv file");
     return false;
   }
-  stream->setPosition(start);
+  source.rewind(stream);
   mFileVersionMajor = check.fileMajor();
   mFileVersionMinor = check.fileMinor();
   bool legacy = check.libraryVersion() < 2;
@@ -103,7 +101,6 @@ bool CORV::readNative(COrvStream* stream, int start) {
 
   TandrelXML::XCXMLTree* tree = nullptr;
   {
-    CORVXMLReadStream source(stream);
     TandrelXML::CXMLTreeReader reader(this);
     tree = reader.Read(&source);
   }

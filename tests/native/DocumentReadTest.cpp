@@ -210,11 +210,14 @@ TEST(DocumentRead, StreamThatSeeksBackOnlyAFewBytes) {
   COrvMgr* source = COrvMgr::createDocument();
   fill(source);
   std::string text = save(source);
-  // A stream that delivers a few bytes per read, as a pipe does.
+  // A stream that delivers a few bytes per read and can step back one byte
+  // only, as a pipe with a small look-back would.
   MemoryStream stream(text);
   stream.maxChunk = 7;
+  stream.maxSeekBack = 1;
   COrvMgr* doc = COrvMgr::createDocument();
   EXPECT_EQ(doc->read(&stream), 0);
+  EXPECT_FALSE(stream.seekRefused);
   EXPECT_EQ(doc->getPoints()->getNbObjects(), 8);
   source->release();
   doc->release();
