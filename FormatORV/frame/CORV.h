@@ -211,6 +211,8 @@ private:
   int mLanguageValue;
   char mLanguage[3];
   bool mMaterialsFromThisApplication;
+  // Set when a data block reported its own failure, which ends the parse.
+  bool mDataBlockFailed = false;
 };
 
 } // namespace TdOrv

@@ -24,6 +24,7 @@ bool CORV::ReadCData(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStre
   } catch (...) {
     message((std::string("Unknownm exception while parsing '") + name + "' data block").c_str());
   }
+  mDataBlockFailed = true;
   return false;
 }
 

@@ -140,6 +140,7 @@ bool CORV::readNative(COrvStream* stream, int start) {
 }
 
 int CORV::read(COrvStream* stream) {
+  mDataBlockFailed = false;
   try {
     if (!stream) raiseNullPointer("read stream is NULL");
     int start = stream->getPosition();
@@ -157,7 +158,11 @@ int CORV::read(COrvStream* stream) {
     mReadingLegacyData = false;
     return 0;
   } catch (const std::exception& error) {
-    message(hasText(error) ? error.what() : "Unknown reading error");
+    // A failed data block has already said why; the parse then ends without text.
+    if (hasText(error))
+      message(error.what());
+    else if (!mDataBlockFailed)
+      message("Unknown reading error");
   } catch (...) {
     message("Unknown reading error");
   }

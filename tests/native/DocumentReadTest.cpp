@@ -172,6 +172,7 @@ TEST_P(ReadFailure, ReportsAndAnswersOne) {
   EXPECT_EQ(load(doc, GetParam().bytes), 1);
   ASSERT_FALSE(feedback.messages.empty());
   EXPECT_EQ(feedback.messages.front().text, GetParam().message);
+  EXPECT_EQ(feedback.messages.size(), 1u) << ::testing::PrintToString(feedback.texts());
   doc->release();
 }
 
