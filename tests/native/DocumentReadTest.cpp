@@ -97,6 +97,31 @@ TEST(DocumentRead, WriteReadWriteGivesTheSameBytes) {
   copy->release();
 }
 
+TEST(DocumentRead, TheReadMatrixMovesPointsReadFromFiles) {
+  COrvMgr* source = COrvMgr::createDocument();
+  *source->getPoints()->newOrvObject(-1) = {1, 2, 3};
+  std::string text = save(source);
+  struct Case {
+    int revision;
+    COrvVector expected;
+  } cases[] = {{20, {2, 4, 6}}, {7, {1, 3, 2}}};  // below 8: the matrix has no effect
+  for (const Case& c : cases) {
+    COrvMgr* doc = orv_new_mgr(c.revision, nullptr, nullptr);
+    COrvMatrix m = *doc->getMatrix();
+    m.m[3] = 1;
+    m.m[7] = 2;
+    m.m[11] = 3;
+    doc->setMatrix(&m);
+    ASSERT_EQ(load(doc, text), 0);
+    COrvVector* p = doc->getPoints()->getOrvObject(0);
+    EXPECT_EQ(p->x, c.expected.x) << c.revision;
+    EXPECT_EQ(p->y, c.expected.y) << c.revision;
+    EXPECT_EQ(p->z, c.expected.z) << c.revision;
+    doc->release();
+  }
+  source->release();
+}
+
 TEST(DocumentRead, ReadingTwiceKeepsNothingOfTheFirstRead) {
   COrvMgr* source = COrvMgr::createDocument();
   fill(source);
