@@ -14,6 +14,19 @@ constexpr Int32 kLegacyLabels = 128;     // fixed labels of the legacy export (S
 constexpr Int32 kAddonIdentifier = 32500;  // MDID
 constexpr Int32 kOptionsDialog = 130;
 
+// Items of string list kExportTexts.
+enum ExportText : Int32 {
+  kTextSun = 1,             // "Sun"
+  kTextLight = 2,           // "Light %d"
+  kTextCamera = 3,          // "ACCamera"
+  kTextSaving = 4,          // "Saving Velmorine R File"
+  kTextSavingPoints = 5,    // "Saving points"
+  kTextSavingPolygons = 6,  // "Saving polygons"
+  kTextPrecalculating = 7,  // "Precalculating"
+  kTextTexture = 8,         // "Texture"
+  kTextTextures = 9         // "Textures"
+};
+
 constexpr Int32 kAlertParallelProjection = 128;
 constexpr Int32 kAlertNoLights = 129;
 constexpr Int32 kAlertNot3DWindow = 133;

@@ -24,6 +24,12 @@ void ModelTable::accept(const EXPModelFunctionTable* table) {
   confirm(table->texture);
 }
 
+const EXPModelFunctionTable& ModelTable::get() {
+  const EXPModelFunctionTable* table = EXPGetModelFunctionTable();
+  if (table == nullptr) throw GS::GeneralException();
+  return *table;
+}
+
 void ModelTable::check(GSErrCode result) {
   if (result < 0) throw GS::GeneralException(result);
 }

@@ -15,6 +15,8 @@ public:
   static void accept(const EXPModelFunctionTable* table);
   // Raises GS::GeneralException carrying result when it is negative.
   static void check(GSErrCode result);
+  // The host's model function table; GS::GeneralException when there is none.
+  static const EXPModelFunctionTable& get();
 };
 
 } // namespace VEL

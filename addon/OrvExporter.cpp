@@ -1,25 +1,135 @@
-// The native export driver is not part of this build yet: the exporter checks
-// the source and then reports that it cannot write the document, so the
-// handler ends the save as failed and removes the destination.
 #include "OrvExporter.h"
 
-#include "GSDebug.h"
+#include "ACAPinc.h"
+#include "AddonEntry.h"
+#include "AddonResources.h"
+#include "COrvUtf8Transcoder.h"
+#include "Cancel.h"
 #include "GSException.h"
+#include "MaterialsExport.h"
+#include "NativeTemplate.h"
+#include "ProcessWindow.h"
+#include "SceneExport.h"
 #include "SourceCheck.h"
 
 namespace VEL {
+namespace {
 
-OrvExporter::OrvExporter(EXPModel* model, const HandlerParams* params) : mParams(), mModel(model) {
-  if (model == nullptr || params == nullptr) throw GS::NullPointerException();
-  mParams = *params;
+constexpr Int32 kProcessPhases = 3;
+
+template <typename Record>
+void readPhotoRenderSettings(Record& record, Int32 index) {
+  if (ACAPI_Environment(APIEnv_PhotoRenderID, &record, &index) != NoError) throw GS::GeneralException();
 }
 
-OrvExporter::~OrvExporter() = default;
+void release(TdOrv::COrvMgr*& document) {
+  if (document != nullptr) document->release();
+  document = nullptr;
+}
+
+} // namespace
+
+OrvExporter::OrvExporter(EXPModel* model, const HandlerParams* params) {
+  if (model == nullptr || params == nullptr) throw GS::NullPointerException();
+  mState.model = model;
+  mState.params = *params;
+  if (mState.texts.load(kExportTexts) != NoError) throw GS::OutOfMemoryException();
+  readPhotoRenderSettings(mState.renderEffects, 0);
+  readPhotoRenderSettings(mState.renderImage, 1);
+  mState.bounds = ModelBounds();
+  mState.options.nativeExport = 1;
+  mState.options.plainReset();
+}
+
+OrvExporter::~OrvExporter() {
+  // The documents go before the feedback and the storage they were given.
+  release(mState.document);
+  release(mState.templateMaterials);
+  release(mState.hostMaterials);
+}
 
 void OrvExporter::run() {
-  checkSource(mParams);
-  DBPrintf("Velmorine_Out:: the native export is not available in this build\n");
-  throw GS::GeneralException("The native export is not available in this build");
+  checkSource(mState.params);
+  settleOptions();
+  ProcessWindow::open(mState.texts[kTextSaving], kProcessPhases);
+  try {
+    exportDocument();
+  } catch (const Cancel&) {
+    ProcessWindow::close();
+    throw;
+  } catch (...) {
+    ProcessWindow::close();
+    throw GS::GeneralException();
+  }
+  ProcessWindow::close();
+}
+
+// A stored record of the native export (version 1) is taken unless its format
+// is out of range; any other record (the legacy export stores version 4) gives
+// way to the defaults from the host. The record is stored back with version 1.
+void OrvExporter::settleOptions() {
+  OutputOptions& options = mState.options;
+  options.plainReset();
+  Int32 version = 0;
+  GSSize size = 0;
+  if (ACAPI_GetPreferences(&version, &size, nullptr) != NoError) throw GS::GeneralException();
+  bool loaded = false;
+  if (size == static_cast<GSSize>(sizeof(OutputOptions)) && version == kNativeOptionsVersion) {
+    OutputOptions stored;
+    GSSize read = size;
+    if (ACAPI_GetPreferences(&version, &read, &stored) != NoError) throw GS::GeneralException();
+    stored.templatePath[sizeof stored.templatePath - 1] = '\0';
+    if (read == size && stored.format >= 0 && stored.format <= 255) {
+      options = stored;
+      loaded = true;
+    }
+  }
+  if (!loaded) options.resetFromHost(mState.renderEffects);
+  options.format = kFormatNative;
+  if (ACAPI_SetPreferences(kNativeOptionsVersion, static_cast<GSSize>(sizeof options), &options) != NoError)
+    throw GS::GeneralException();
+}
+
+void OrvExporter::exportDocument() {
+  mStream.reset(new GSOrvFileStream(mState.params.destination, GSOrvFileStream::kWrite));
+  mFeedback.reset(new GSOrvFeedback());
+  mExternal.reset(new GSOrvExternal(mState.model, mState.texts));
+  createDocument();
+  setApplication();
+  NativeTemplate(mState).apply();
+  MaterialsExport materials(mState);
+  SceneExport scene(mState);
+  materials.writeTextures();
+  scene.exportEnvironment();
+  materials.exportHostMaterials();
+  materials.exportOwnTextureMaterials();
+  scene.exportViewObjects();
+  scene.exportSun();
+  scene.exportHeliodon();
+  scene.exportLamps();
+  scene.exportCameras();
+  writeDocument();
+}
+
+void OrvExporter::createDocument() {
+  mState.document = TdOrv::COrvMgr::createDocument(mFeedback.get(), mExternal.get(),
+                                                    static_cast<TdOrv::EVersionORV>(kDocumentRevision));
+  if (mState.document == nullptr) throw GS::OutOfMemoryException();
+}
+
+void OrvExporter::setApplication() {
+  const char* name = keptEnvironment().applicationKind == APIApp_ArchiCAD ? "ArchiCAD" : "GSModeler";
+  GS::String version;
+  if (ACAPI_Environment(APIEnv_ApplicationVersionID, &version) != NoError) throw GS::GeneralException();
+  TdOrv::COrvUtf8Transcoder transcoder(0);
+  mState.document->setApplication(transcoder.toUtf8(name).c_str(), transcoder.toUtf8(version.ToCStr()).c_str());
+}
+
+// The library pulls the points and polygons from the external storage now.
+// A document that the file did not take in full counts as not written.
+void OrvExporter::writeDocument() {
+  if (mState.document->write(mStream.get()) != 0) throw GS::GeneralException();
+  if (!mStream->close()) throw GS::GeneralException();
 }
 
 } // namespace VEL

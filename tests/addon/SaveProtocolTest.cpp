@@ -141,17 +141,14 @@ TEST_F(SaveProtocol, HandlersRefuseAnUnsuitableSourceWithTheirAlert) {
   }
 }
 
-TEST_F(SaveProtocol, ExportersNotInThisBuildFailClearlyAndWriteNothing) {
+TEST_F(SaveProtocol, TheLegacyExporterNotInThisBuildFailsClearlyAndWritesNothing) {
   use(R"({"projection": {"perspective": true}})");
-  EXPECT_EQ(VEL::SaveAsOrv(&params), static_cast<GSErrCode>(0x81060001));
-  EXPECT_FALSE(destinationExists());
   params.sourceKind = 7;  // not checked
   EXPECT_EQ(VEL::SaveAsLegacy(&params), static_cast<GSErrCode>(0x81060001));
   EXPECT_FALSE(destinationExists());
   EXPECT_TRUE(host().alerts().empty());
   EXPECT_EQ(host().debugLines(),
-            (std::vector<std::string>{"Velmorine_Out:: the native export is not available in this build\n",
-                                      "Velmorine_Out:: the legacy export is not available in this build\n"}));
+            (std::vector<std::string>{"Velmorine_Out:: the legacy export is not available in this build\n"}));
 }
 
 } // namespace

@@ -187,9 +187,9 @@ TEST(SampleModel, LoadsAndSavesThroughTheAddon) {
   EXPECT_EQ(runCommand(kVelhost + " save --addon '" + kAddon + "' --model '" + model + "' --type 1 --out '" +
                            folder.file("house.orv") + "'",
                        output),
-            1);
-  EXPECT_NE(output.find("velhost: result 0x81060001 (failed)"), std::string::npos) << output;
-  EXPECT_FALSE(folder.exists("house.orv"));
+            0);
+  EXPECT_NE(output.find("velhost: result 0x00000000 (written)"), std::string::npos) << output;
+  EXPECT_TRUE(folder.exists("house.orv"));
 }
 
 } // namespace

@@ -1,12 +1,27 @@
-// Demonstration client: builds a small scene through the public interfaces
-// only (a house front with a door hole and a roof) and prints what it holds.
+// Demonstration: saves a host model through the host stand-in (velhost) and
+// the add-on as a native scene document, then reads the document back through
+// the library's public interfaces and prints what it holds.
+//
+//   orvdemo [MODEL.json [DOCUMENT.orv]]
+//
+// Without arguments the sample house is saved into the build folder.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "COrvR.h"
+#include "TandrelXML.h"
 
 using namespace TdOrv;
 
 namespace {
+
+const int kListed = 24;  // points and polygons listed before the rest are counted only
 
 class PrintingFeedback : public COrvFeedback {
 public:
@@ -17,80 +32,149 @@ public:
   bool progress(COrvMgr*, int, int) override { return true; }
 };
 
-int addPoint(COrvMgr* doc, double x, double y, double z) {
-  COrvVector* p = doc->getPoints()->newOrvObject(-1);
-  p->x = x;
-  p->y = y;
-  p->z = z;
-  return doc->getPoints()->getNbObjects() - 1;
+class ReadStream : public COrvStream {
+public:
+  explicit ReadStream(const std::string& path) : mFile(std::fopen(path.c_str(), "rb")) {}
+  ~ReadStream() override {
+    if (mFile) std::fclose(mFile);
+  }
+  bool ok() const { return mFile != nullptr; }
+  bool getName(char*, int) override { return false; }
+  COrvStream* openSecondary(const char*, int) override { return nullptr; }
+  void release() override { delete this; }
+  void setFileType(int, int) override {}
+  int read(void* buffer, int size) override {
+    return static_cast<int>(std::fread(buffer, 1, static_cast<size_t>(size), mFile));
+  }
+  void write(const void*, int) override {}
+  int getPosition() override { return static_cast<int>(std::ftell(mFile)); }
+  void setPosition(int position) override { std::fseek(mFile, position, SEEK_SET); }
+
+private:
+  FILE* mFile;
+};
+
+std::string baseName(const std::string& path) {
+  std::string::size_type slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string::size_type dot = name.find_last_of('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-void addContour(TOrvObjectMgr<COrvVertex>* vertices, const int* points, int count) {
-  for (int i = 0; i < count; ++i) vertices->newOrvObject(-1)->point = points[i];
+// Runs velhost's "save" of model to document in the add-on's native type; true when it wrote the document.
+bool saveThroughHost(const std::string& model, const std::string& document) {
+  std::vector<std::string> arguments = {ORVDEMO_VELHOST, "save", "--addon", ORVDEMO_ADDON, "--model", model,
+                                        "--type", "1", "--out", document};
+  std::printf("$");
+  for (const std::string& argument : arguments) std::printf(" %s", argument.c_str());
+  std::printf("\n");
+  std::fflush(stdout);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(&argument[0]);
+  argv.push_back(nullptr);
+  pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    execv(argv[0], argv.data());
+    std::fprintf(stderr, "orvdemo: cannot run %s: %s\n", argv[0], std::strerror(errno));
+    _exit(127);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The application name and version the document was written by, from its
+// "Application" processing instruction (name="..." version="...").
+std::string applicationOf(COrvMgr* document) {
+  TandrelXML::XIXMLElement* root = document->getApplicationData("orvdemo");
+  if (!root) return "(none)";
+  while (TandrelXML::XIXMLElement* up = root->AsNode()->GetParent()) root = up;
+  for (TandrelXML::XIXMLNode* node = root->GetFirstChild(); node; node = node->GetNext()) {
+    TandrelXML::XIXMLPI* instruction = node->AsPI();
+    if (!instruction || !instruction->GetTarget() || std::strcmp(instruction->GetTarget(), "Application") != 0)
+      continue;
+    std::string data = instruction->GetData() ? instruction->GetData() : "";
+    const std::string head = "name=\"", middle = "\" version=\"";
+    std::string::size_type split = data.rfind(middle);
+    if (data.compare(0, head.size(), head) != 0 || split == std::string::npos || data.back() != '"') return data;
+    return data.substr(head.size(), split - head.size()) + ", version " +
+           data.substr(split + middle.size(), data.size() - split - middle.size() - 1);
+  }
+  return "(none)";
+}
+
+void printContour(TOrvObjectMgr<COrvVertex>* vertices) {
+  for (int v = 0; v < vertices->getNbObjects(); ++v) {
+    const COrvVertex* vertex = vertices->getOrvObject(v);
+    std::printf(" %d", vertex->point);
+    if (vertex->flags & ORV_VERTEX_MAPPED) std::printf("(%g,%g)", vertex->u, vertex->v);
+  }
+}
+
+void printDocument(COrvMgr* doc, const std::string& path) {
+  int major = 0, minor = 0;
+  doc->getFileVersion(&major, &minor);
+  std::printf("\nDocument %s (file version %d.%d)\n", path.c_str(), major, minor);
+  std::printf("  application: %s\n", applicationOf(doc).c_str());
+
+  TOrvObjectMgr<COrvVector>* points = doc->getPoints();
+  std::printf("  points: %d (centimetres)\n", points->getNbObjects());
+  for (int i = 0; i < points->getNbObjects() && i < kListed; ++i) {
+    const COrvVector* p = points->getOrvObject(i);
+    std::printf("    %3d: (%g, %g, %g)\n", i, p->x, p->y, p->z);
+  }
+  if (points->getNbObjects() > kListed) std::printf("    ... %d more\n", points->getNbObjects() - kListed);
+
+  TOrvObjectMgr<COrvPolygon>* polygons = doc->getPolygons();
+  int holes = 0;
+  for (int i = 0; i < polygons->getNbObjects(); ++i) holes += polygons->getOrvObject(i)->getHoles()->getNbObjects();
+  std::printf("  polygons: %d with %d holes; materials: %d\n", polygons->getNbObjects(), holes,
+              doc->getProperties()->getNbObjects());
+  std::printf("    (point indices; (u,v) where a vertex has texture coordinates)\n");
+  for (int i = 0; i < polygons->getNbObjects() && i < kListed; ++i) {
+    COrvPolygon* polygon = polygons->getOrvObject(i);
+    std::printf("    %3d: material %d:", i, polygon->getPropertyIndex());
+    printContour(polygon->getVertices());
+    for (int h = 0; h < polygon->getHoles()->getNbObjects(); ++h) {
+      std::printf(" | hole:");
+      printContour(polygon->getHoles()->getOrvObject(h)->getVertices());
+    }
+    std::printf("\n");
+  }
+  if (polygons->getNbObjects() > kListed) std::printf("    ... %d more\n", polygons->getNbObjects() - kListed);
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 3 || (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))) {
+    std::printf("usage: orvdemo [MODEL.json [DOCUMENT.orv]]\n"
+                "Saves the host model (default: the sample house) through velhost and the add-on as a native\n"
+                "document, reads it back through the library and prints its points and polygons.\n");
+    return argc > 3 ? 2 : 0;
+  }
+  std::string model = argc > 1 ? argv[1] : ORVDEMO_SAMPLE;
+  std::string document = argc > 2 ? argv[2] : std::string(ORVDEMO_OUTPUT_DIR) + "/" + baseName(model) + ".orv";
+  if (!saveThroughHost(model, document)) {
+    std::fprintf(stderr, "orvdemo: the save did not write %s\n", document.c_str());
+    return 1;
+  }
+
   PrintingFeedback feedback;
   COrvMgr* doc = COrvMgr::createDocument(&feedback);
   if (!doc) return 1;
-  doc->setApplication("orvdemo", "1.0");
-
-  // Two materials: wall and roof.
-  doc->getProperties()->newOrvObject(-1);
-  doc->getProperties()->newOrvObject(-1);
-
-  // Front wall 10 x 6 with a door hole, and a roof triangle.
-  const int wall[] = {addPoint(doc, 0, 0, 0), addPoint(doc, 10, 0, 0), addPoint(doc, 10, 0, 6),
-                      addPoint(doc, 0, 0, 6)};
-  const int door[] = {addPoint(doc, 4, 0, 0), addPoint(doc, 6, 0, 0), addPoint(doc, 6, 0, 2.2),
-                      addPoint(doc, 4, 0, 2.2)};
-  const int roof[] = {wall[3], wall[2], addPoint(doc, 5, 0, 9)};
-
-  COrvPolygon* front = doc->getPolygons()->newOrvObject(-1);
-  front->setPropertyIndex(0);
-  addContour(front->getVertices(), wall, 4);
-  addContour(front->getHoles()->newOrvObject(-1)->getVertices(), door, 4);
-
-  COrvPolygon* top = doc->getPolygons()->newOrvObject(-1);
-  top->setPropertyIndex(1);
-  top->setSmoothed(true);
-  addContour(top->getVertices(), roof, 3);
-
-  std::printf("Document (library revision %d, extended %d)\n", COrvMgr::getORVVersion(),
-              COrvMgr::getExtendedOrvVersion());
-  int major = 0, minor = 0;
-  doc->getFileVersion(&major, &minor);
-  std::printf("  file version %d.%d, language %s\n", major, minor, doc->getLanguage());
-  std::printf("  points: %d\n", doc->getPoints()->getNbObjects());
-  for (int i = 0; i < doc->getPoints()->getNbObjects(); ++i) {
-    COrvVector* p = doc->getPoints()->getOrvObject(i);
-    std::printf("    %2d: (%g, %g, %g)\n", i, p->x, p->y, p->z);
+  int result = 1;
+  {
+    ReadStream stream(document);
+    if (stream.ok()) result = doc->read(&stream);
   }
-  std::printf("  materials: %d\n", doc->getProperties()->getNbObjects());
-  std::printf("  polygons: %d\n", doc->getPolygons()->getNbObjects());
-  for (int i = 0; i < doc->getPolygons()->getNbObjects(); ++i) {
-    COrvPolygon* polygon = doc->getPolygons()->getOrvObject(i);
-    std::printf("    %d: material %d%s, vertices", i, polygon->getPropertyIndex(),
-                polygon->getSmoothed() ? ", smoothed" : "");
-    TOrvObjectMgr<COrvVertex>* vertices = polygon->getVertices();
-    for (int v = 0; v < vertices->getNbObjects(); ++v) std::printf(" %d", vertices->getOrvObject(v)->point);
-    for (int h = 0; h < polygon->getHoles()->getNbObjects(); ++h) {
-      TOrvObjectMgr<COrvVertex>* hole = polygon->getHoles()->getOrvObject(h)->getVertices();
-      std::printf(", hole");
-      for (int v = 0; v < hole->getNbObjects(); ++v) std::printf(" %d", hole->getOrvObject(v)->point);
-    }
-    std::printf("\n");
+  if (result != 0) {
+    std::fprintf(stderr, "orvdemo: the library could not read %s\n", document.c_str());
+    doc->release();
+    return 1;
   }
-  std::printf("  cameras %d, lights %d, heliodons %d, light groups %d, animations %d, panoramas %d\n",
-              doc->getCameras()->getNbObjects(), doc->getLights()->getNbObjects(),
-              doc->getHeliodons()->getNbObjects(), doc->getLightsGroups()->getNbObjects(),
-              doc->getAnimations()->getNbObjects(), doc->getPanoramas()->getNbObjects());
-
-  // A material index that does not exist is accepted with a warning.
-  std::printf("Assigning material 5 to polygon 0:\n");
-  front->setPropertyIndex(5);
+  printDocument(doc, document);
   doc->release();
   return 0;
 }

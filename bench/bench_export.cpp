@@ -1,0 +1,321 @@
+// The native export of large host models through velhost and the add-on,
+// against the baseline of writing the same geometry from an in-memory
+// document without external storage.
+//
+// For 100,000 and 1,000,000 polygons (bodies of 100 x 100 squares on 101 x
+// 101 vertices, one body per element) it prints seconds, megabytes written
+// per second and peak resident memory (the fastest of a few runs):
+//   load     velhost loading the host model and the add-on without saving:
+//            the host model's own footprint
+//   export   velhost saving the model as a native document; its seconds are
+//            those of the save minus those of the load
+//   working  the same save in a host of the bench's own: the model loaded,
+//            the freed memory returned and the peak reset
+//            (/proc/self/clear_refs), then the handler timed; the peak column
+//            is the rise of the peak over the resident size before the save,
+//            the export's own working set
+//   memory   the library writing the same points and polygons from an
+//            in-memory document (no external storage) to a file
+// The peak of the save stays that of the load and the working set stays flat
+// as the model grows: the add-on builds no point or polygon list. (The parse
+// tree of the host model file is freed before the save, so the velhost peak
+// alone could hide a list in its room; the working set cannot.)
+//
+//   bench_export [FOLDER]   (default /tmp)
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "AddonLoader.h"
+#include "COrvR.h"
+#include "Host.h"
+#include "HostModelLoader.h"
+#include "IOLocation.h"
+
+using namespace TdOrv;
+
+namespace {
+
+constexpr int kGrid = 100;  // squares along each side of a body
+constexpr int kPolygonsPerBody = kGrid * kGrid;
+
+struct Run {
+  double seconds = -1;
+  double peakMb = 0;
+  bool ok = false;
+};
+
+double now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double fileMb(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return 0;
+  std::fseek(f, 0, SEEK_END);
+  long size = std::ftell(f);
+  std::fclose(f);
+  return size / 1e6;
+}
+
+// Vertex v of body b in metres.
+void vertexOf(int body, int v, double& x, double& y, double& z) {
+  x = body * (kGrid + 2) * 0.1 + (v % (kGrid + 1)) * 0.1;
+  y = (v / (kGrid + 1)) * 0.1;
+  z = ((v * 7) % 13) * 0.01;
+}
+
+// Corner c of square q within a body, as a vertex number.
+int cornerOf(int q, int c) {
+  int row = q / kGrid, column = q % kGrid;
+  int base = row * (kGrid + 1) + column;
+  const int offsets[4] = {0, 1, kGrid + 2, kGrid + 1};
+  return base + offsets[c];
+}
+
+bool writeModel(const std::string& path, int bodies) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::fprintf(f, "{\"materials\": [{\"name\": \"Concrete\"}],\n\"elements\": [\n");
+  for (int b = 0; b < bodies; ++b) {
+    std::fprintf(f, "%s{\"bodies\": [{\"vertices\": [", b ? ",\n" : "");
+    for (int v = 0; v < (kGrid + 1) * (kGrid + 1); ++v) {
+      double x, y, z;
+      vertexOf(b, v, x, y, z);
+      std::fprintf(f, "%s[%.2f,%.2f,%.2f]", v ? "," : "", x, y, z);
+    }
+    std::fprintf(f, "],\n\"polygons\": [");
+    for (int q = 0; q < kPolygonsPerBody; ++q)
+      std::fprintf(f, "%s{\"contours\":[[%d,%d,%d,%d]]}", q ? "," : "", cornerOf(q, 0), cornerOf(q, 1),
+                   cornerOf(q, 2), cornerOf(q, 3));
+    std::fprintf(f, "]}]}");
+  }
+  std::fprintf(f, "\n]}\n");
+  return std::fclose(f) == 0;
+}
+
+Run runVelhost(const std::vector<std::string>& arguments) {
+  Run run;
+  std::vector<char*> argv;
+  std::vector<std::string> copy = arguments;
+  for (std::string& argument : copy) argv.push_back(&argument[0]);
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  double start = now();
+  pid_t child = fork();
+  if (child < 0) return run;
+  if (child == 0) {
+    FILE* quiet = std::freopen("/dev/null", "w", stdout);
+    (void)quiet;
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (wait4(child, &status, 0, &usage) != child) return run;
+  run.seconds = now() - start;
+  run.peakMb = usage.ru_maxrss / 1024.0;
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+class FileStream : public COrvStream {
+public:
+  explicit FileStream(const std::string& path) : mFile(std::fopen(path.c_str(), "wb")) {}
+  ~FileStream() override {
+    if (mFile) std::fclose(mFile);
+  }
+  bool getName(char*, int) override { return false; }
+  COrvStream* openSecondary(const char*, int) override { return nullptr; }
+  void release() override { delete this; }
+  void setFileType(int, int) override {}
+  int read(void*, int) override { return 0; }
+  void write(const void* data, int size) override { std::fwrite(data, 1, static_cast<size_t>(size), mFile); }
+  int getPosition() override { return static_cast<int>(std::ftell(mFile)); }
+  void setPosition(int position) override { std::fseek(mFile, position, SEEK_SET); }
+
+private:
+  FILE* mFile;
+};
+
+// In a child process: builds the document in memory, then times its write.
+Run writeFromMemory(int bodies, const std::string& path) {
+  int pipeFd[2];
+  Run run;
+  if (pipe(pipeFd) != 0) return run;
+  std::fflush(stdout);
+  pid_t child = fork();
+  if (child == 0) {
+    COrvMgr* doc = COrvMgr::createDocument();
+    doc->getProperties()->newOrvObject(-1);
+    TOrvObjectMgr<COrvVector>* points = doc->getPoints();
+    TOrvObjectMgr<COrvPolygon>* polygons = doc->getPolygons();
+    for (int b = 0; b < bodies; ++b) {
+      int base = points->getNbObjects();
+      for (int v = 0; v < (kGrid + 1) * (kGrid + 1); ++v) {
+        double x, y, z;
+        vertexOf(b, v, x, y, z);
+        *points->newOrvObject(-1) = COrvVector{x * 100, y * 100, z * 100};
+      }
+      for (int q = 0; q < kPolygonsPerBody; ++q) {
+        TOrvObjectMgr<COrvVertex>* vertices = polygons->newOrvObject(-1)->getVertices();
+        for (int c = 0; c < 4; ++c) *vertices->newOrvObject(-1) = COrvVertex{base + cornerOf(q, c), 0, 0, 0};
+      }
+    }
+    double start = now();
+    int result;
+    {
+      FileStream stream(path);
+      result = doc->write(&stream);
+    }
+    double seconds = result == 0 ? now() - start : -1;
+    if (::write(pipeFd[1], &seconds, sizeof seconds) != sizeof seconds) _exit(2);
+    _exit(0);
+  }
+  double seconds = -1;
+  if (child > 0 && ::read(pipeFd[0], &seconds, sizeof seconds) != sizeof seconds) seconds = -1;
+  int status = 0;
+  struct rusage usage {};
+  if (child > 0) wait4(child, &status, 0, &usage);
+  close(pipeFd[0]);
+  close(pipeFd[1]);
+  run.seconds = seconds;
+  run.peakMb = usage.ru_maxrss / 1024.0;
+  run.ok = seconds >= 0;
+  return run;
+}
+
+long statusKb(const char* field) {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char text[256];
+  long value = -1;
+  size_t length = std::strlen(field);
+  while (std::fgets(text, sizeof text, f))
+    if (std::strncmp(text, field, length) == 0 && text[length] == ':') value = std::atol(text + length + 1);
+  std::fclose(f);
+  return value;
+}
+
+// In a child process: loads the host model, then saves it through the add-on
+// as velhost does; answers the seconds of the save and the megabytes by which
+// the peak resident size rose over the resident size before it.
+Run exportWorkingSet(const std::string& model, const std::string& addon, const std::string& out) {
+  int pipeFd[2];
+  Run run;
+  if (pipe(pipeFd) != 0) return run;
+  std::fflush(stdout);
+  pid_t child = fork();
+  if (child == 0) {
+    double answer[2] = {-1, 0};
+    {
+      std::string error;
+      HostKit::HostModel loaded;
+      if (!HostKit::loadHostModel(model, loaded, error)) _exit(2);
+      HostKit::host().reset(loaded);
+    }
+    HostKit::AddonLoader loader;
+    std::string error;
+    HostKit::LoadReport report;
+    if (!loader.open(addon, error) || loader.handOverTable() != NoError || !loader.runLoadProtocol(0, report)) _exit(2);
+    auto handler = HostKit::host().handlers().find(1);
+    if (handler == HostKit::host().handlers().end()) _exit(2);
+    IO::Location destination(out.c_str());
+    HandlerParams params{};
+    params.referenceNumber = 1;
+    params.sourceKind = 5;
+    params.destination = &destination;
+    params.destinationName = "export.orv";
+    malloc_trim(0);
+    long before = statusKb("VmRSS");
+    if (FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+      std::fputs("5", clear);
+      std::fclose(clear);
+    }
+    double start = now();
+    GSErrCode result = handler->second(&params);
+    if (result == NoError) {
+      answer[0] = now() - start;
+      answer[1] = (statusKb("VmHWM") - before) / 1024.0;
+    }
+    if (::write(pipeFd[1], answer, sizeof answer) != sizeof answer) _exit(2);
+    _exit(0);
+  }
+  double answer[2] = {-1, 0};
+  if (child > 0 && ::read(pipeFd[0], answer, sizeof answer) != sizeof answer) answer[0] = -1;
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  close(pipeFd[0]);
+  close(pipeFd[1]);
+  run.seconds = answer[0];
+  run.peakMb = answer[1];
+  run.ok = answer[0] >= 0;
+  return run;
+}
+
+void line(int polygons, const char* what, double seconds, double mb, double peakMb) {
+  std::printf("%-10d %-8s %9.3f %9.1f %9.1f %12.1f\n", polygons, what, seconds, mb, seconds > 0 ? mb / seconds : 0,
+              peakMb);
+}
+
+// The fastest of `times` runs (the peak of the last one).
+template <typename Measure>
+Run fastest(int times, Measure measure) {
+  Run best;
+  for (int i = 0; i < times; ++i) {
+    Run run = measure();
+    if (!run.ok) return run;
+    if (!best.ok || run.seconds < best.seconds) best = run;
+    best.peakMb = run.peakMb;
+  }
+  return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::string folder = argc > 1 ? argv[1] : "/tmp";
+  const std::string velhost = VELHOST_PATH, addon = ADDON_PATH;
+  std::printf("%-10s %-8s %9s %9s %9s %12s\n", "polygons", "case", "seconds", "MB", "MB/s", "peak RSS MB");
+  for (int polygons : {100000, 1000000}) {
+    const int times = polygons > 100000 ? 2 : 3;
+    int bodies = polygons / kPolygonsPerBody;
+    std::string base = folder + "/bench_export_" + std::to_string(polygons);
+    std::string model = base + ".json", exported = base + ".orv", memory = base + "_memory.orv";
+    if (!writeModel(model, bodies)) {
+      std::fprintf(stderr, "bench_export: cannot write %s\n", model.c_str());
+      return 1;
+    }
+    Run load = fastest(times, [&] { return runVelhost({velhost, "types", "--addon", addon, "--model", model}); });
+    Run save = fastest(times, [&] {
+      return runVelhost({velhost, "save", "--addon", addon, "--model", model, "--type", "1", "--out", exported});
+    });
+    Run working = fastest(times, [&] { return exportWorkingSet(model, addon, exported); });
+    Run baseline = fastest(times, [&] { return writeFromMemory(bodies, memory); });
+    if (!load.ok || !save.ok || !working.ok || !baseline.ok) {
+      std::fprintf(stderr, "bench_export: a run failed (load %d, save %d, working %d, memory %d)\n", load.ok,
+                   save.ok, working.ok, baseline.ok);
+      return 1;
+    }
+    double exportMb = fileMb(exported), memoryMb = fileMb(memory);
+    line(polygons, "load", load.seconds, 0, load.peakMb);
+    line(polygons, "export", save.seconds - load.seconds, exportMb, save.peakMb);
+    line(polygons, "working", working.seconds, exportMb, working.peakMb);
+    line(polygons, "memory", baseline.seconds, memoryMb, baseline.peakMb);
+    std::printf("%-10d export (in process) / memory throughput: %.2f; peak of the save over the load: %+.1f MB; "
+                "the export's own working set: %.1f MB\n",
+                polygons, (exportMb / working.seconds) / (memoryMb / baseline.seconds), save.peakMb - load.peakMb,
+                working.peakMb);
+    for (const std::string& path : {model, exported, memory}) std::remove(path.c_str());
+    std::remove((folder + "/._bench_export_" + std::to_string(polygons) + ".orv").c_str());
+  }
+  return 0;
+}
