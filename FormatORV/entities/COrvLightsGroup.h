@@ -1,5 +1,8 @@
-// A group of lights.
+// A group of lights: a named identifier that lights, views and object
+// definitions refer to.
 #pragma once
+#include <string>
+
 #include "CBaseObjectMgr.h"
 #include "IOrvLightsGroup.h"
 #include "TOrvFrontier.h"
@@ -8,11 +11,23 @@ namespace TdOrv {
 
 class COrvLightsGroup : public TOrvFrontier<IOrvLightsGroup> {
 public:
-  explicit COrvLightsGroup(CBaseObjectMgr* parent) : mParent(parent) {}
+  explicit COrvLightsGroup(CBaseObjectMgr* parent);
   IDocument* document() const { return mParent ? mParent->document() : nullptr; }
+
+  TandrelXML::XIXMLElement* putInXML(TandrelXML::XIXMLElement* parent) override;
+  bool initWithXML(TandrelXML::XIXMLElement* parent) override;
+  const COrvUUID* getID() const override { return &mID; }
+  void setID(const COrvUUID& id) override { mID = id; }
+  const char* getName() const override { return mName.c_str(); }
+  void setName(const char* name) override { mName = name ? name : ""; }
+  int getUIValue() const override { return mUIValue; }
+  void setUIValue(int value) override { mUIValue = value; }
 
 private:
   CBaseObjectMgr* mParent;
+  COrvUUID mID;
+  std::string mName;
+  int mUIValue = 0;
 };
 
 } // namespace TdOrv

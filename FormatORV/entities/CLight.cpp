@@ -1,0 +1,42 @@
+#include "CLight.h"
+
+#include "Boundary.h"
+#include "DefaultLightsGroupID.h"
+#include "OrvRaise.h"
+
+namespace TdOrv {
+namespace {
+
+template <class T>
+T clip(T value, T low, T high) {
+  return value < low ? low : (value > high ? high : value);
+}
+
+} // namespace
+
+CLight::CLight(CBaseObjectMgr* parent) : mParent(parent), mLightsGroups(document()), mUUID(newUUID()) {
+  // The default position is given in the legacy axis order.
+  if (IDocument* owner = document()) owner->convertLegacy(&mPosition);
+  static_cast<COrvUUID&>(*mLightsGroups.append()) = defaultLightsGroupID();
+}
+
+// The clipping setters clip silently.
+void CLight::setPower(double power) { mPower = clip(power, 0.0, kMaxPower); }
+void CLight::setConeAngle(double angle) { mConeAngle = clip(angle, 0.0, kMaxConeAngle); }
+void CLight::setSharpness(double sharpness) { mSharpness = clip(sharpness, 0.0, 1.0); }
+void CLight::setShadowPower(double power) { mShadowPower = clip(power, 0.0, 1.0); }
+void CLight::setMapSize(int size) { mMapSize = clip(size, 0, kMaxMapSize); }
+void CLight::setBias(double bias) { mBias = clip(bias, 0.0, 1.0); }
+
+// The "Light" element layout is not part of this build yet: both operations
+// fail through the boundary so the client gets a message and a neutral result.
+TandrelXML::XIXMLElement* CLight::putInXML(TandrelXML::XIXMLElement*) {
+  return guarded<TandrelXML::XIXMLElement*>(document(), "COrvLight::putInXML", nullptr,
+                                            []() -> TandrelXML::XIXMLElement* { raiseError("Not available in this build"); });
+}
+
+bool CLight::initWithXML(TandrelXML::XIXMLElement*) {
+  return guarded(document(), "COrvLight::initWithXML", false, []() -> bool { raiseError("Not available in this build"); });
+}
+
+} // namespace TdOrv
