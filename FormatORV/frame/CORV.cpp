@@ -89,17 +89,18 @@ void CORV::checkClientVersion() const {
 }
 
 void CORV::createMembers() {
-  mAmbient = new CAmbient(this);
+  mAmbient = new CAmbiance(this);
   mAtmosphere = new CAtmosphere(this);
   mBackground = new CBackground(this);
   mHeliodons = new TObjectMgr<CHeliodon, COrvHeliodon>(this);
   mHeliodons->append();
   mHeliodonOpt = new CHeliodonOpt(this);
-  mRenderingOpt = new CRenderingOpt(this);
-  mPanoramaRenderingOpt = new CPanoramaRenderingOpt(this);
-  mAnimRenderingOpt = new CViewOpt(this);
-  mImageRenderingOpt = new CViewOpt(this);
-  mViewObjectRenderingOpt = new CViewOpt(this);
+  mRenderingOpt = new CRenderingOpt(this, 320, 240, 2, 6);
+  mRenderingOpt->setTransparency(true);
+  mPanoramaRenderingOpt = new CVRRenderingOpt(this);
+  mAnimRenderingOpt = new CAnimRenderingOpt(this);
+  mImageRenderingOpt = new CImageRenderingOpt(this);
+  mViewObjectRenderingOpt = new CViewObjectOpt(this);
   mCameras = new TObjectMgr<CCamera, COrvCamera>(this);
   mPolygons = new CPolygonList(this, 1024);
   mPoints = new CPointList(this, 1024);
@@ -109,7 +110,7 @@ void CORV::createMembers() {
   mBBMgrData = new TObjectMgr<COrvBBMgrData, IOrvBBMgrData>(this);
   mInsertionObject = new CInsertionObject(this);
   mParallelViews = new TObjectMgr<COrvParallelView, IOrvParallelView>(this);
-  mParallelViewsOpt = new CParallelViewsOpt(this);
+  mParallelViewsOpt = new CParallelViewRenderingOpt(this);
   mWorkingWindow = new TObjectMgr<COrvParallelView, IOrvParallelView>(this);
   mLightsGroups = new TObjectMgr<COrvLightsGroup, IOrvLightsGroup>(this);
   mLightsGroups->append();

@@ -4,13 +4,15 @@
 #pragma once
 #include <string>
 
-#include "CAmbient.h"
+#include "CAmbiance.h"
+#include "CAnimRenderingOpt.h"
 #include "CAnimation.h"
 #include "CAtmosphere.h"
 #include "CBackground.h"
 #include "CCamera.h"
 #include "CHeliodon.h"
 #include "CHeliodonOpt.h"
+#include "CImageRenderingOpt.h"
 #include "CInsertionObject.h"
 #include "CLight.h"
 #include "CObjectDefinition.h"
@@ -22,14 +24,14 @@
 #include "COrvObjectInstance.h"
 #include "COrvPanorama.h"
 #include "COrvParallelView.h"
-#include "CPanoramaRenderingOpt.h"
-#include "CParallelViewsOpt.h"
+#include "CParallelViewRenderingOpt.h"
 #include "CPoint.h"
 #include "CPolygon.h"
 #include "CProperty.h"
 #include "CRenderingOpt.h"
 #include "CViewObject.h"
-#include "CViewOpt.h"
+#include "CViewObjectOpt.h"
+#include "CVRRenderingOpt.h"
 #include "IDocument.h"
 #include "IXMLCDataReader.h"
 #include "TObjectMgr.h"
@@ -166,16 +168,16 @@ private:
   int mFileVersionMinor;
   bool mLegacyAxes;
   std::string mDatabasePath;
-  CAmbient* mAmbient;
+  CAmbiance* mAmbient;
   CAtmosphere* mAtmosphere;
   CBackground* mBackground;
   TObjectMgr<CHeliodon, COrvHeliodon>* mHeliodons;
   CHeliodonOpt* mHeliodonOpt;
   CRenderingOpt* mRenderingOpt;
-  CPanoramaRenderingOpt* mPanoramaRenderingOpt;
-  CViewOpt* mAnimRenderingOpt;
-  CViewOpt* mImageRenderingOpt;
-  CViewOpt* mViewObjectRenderingOpt;
+  CVRRenderingOpt* mPanoramaRenderingOpt;
+  CAnimRenderingOpt* mAnimRenderingOpt;
+  CImageRenderingOpt* mImageRenderingOpt;
+  CViewObjectOpt* mViewObjectRenderingOpt;
   TObjectMgr<CCamera, COrvCamera>* mCameras;
   CPolygonList* mPolygons;
   CPointList* mPoints;
@@ -185,7 +187,7 @@ private:
   TObjectMgr<COrvBBMgrData, IOrvBBMgrData>* mBBMgrData;
   CInsertionObject* mInsertionObject;
   TObjectMgr<COrvParallelView, IOrvParallelView>* mParallelViews;
-  CParallelViewsOpt* mParallelViewsOpt;
+  CParallelViewRenderingOpt* mParallelViewsOpt;
   TObjectMgr<COrvParallelView, IOrvParallelView>* mWorkingWindow;
   TObjectMgr<COrvLightsGroup, IOrvLightsGroup>* mLightsGroups;
   TObjectMgr<COrvAnimation, IOrvAnimation> mAnimations;
