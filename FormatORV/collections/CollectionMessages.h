@@ -17,6 +17,22 @@ inline bool indexBelow(int index, int count) {
   return static_cast<unsigned>(index) < static_cast<unsigned>(count);
 }
 
+// An insertion index (-1 appends); false when out of range.
+inline bool insertIndex(int& index, int count) {
+  if (index == -1) index = count;
+  return static_cast<unsigned>(index) <= static_cast<unsigned>(count);
+}
+
+// A removal index of the fast lists (-1 is the last element); the message of a
+// refusal, or null when the index is good.
+inline const char* fastRemoveIndex(int& index, int count) {
+  if (index == -1) {
+    if (count == 0) return kNothingToRemove;
+    index = count - 1;
+  }
+  return indexBelow(index, count) ? nullptr : kBadRemoveIndex;
+}
+
 // Validates a move; true when elements must actually move.
 inline bool moveAccepted(int from, int to, int count, bool& bad) {
   bad = false;

@@ -36,8 +36,7 @@ public:
   }
 
   I* newOrvObject(int index) override {
-    if (index == -1) index = getNbObjects();
-    if (static_cast<unsigned>(index) > static_cast<unsigned>(getNbObjects())) {
+    if (!insertIndex(index, getNbObjects())) {
       report(kBadNewIndex);
       return nullptr;
     }

@@ -43,8 +43,7 @@ public:
   }
 
   I* newOrvObject(int index) override {
-    if (index == -1) index = mCount;
-    if (static_cast<unsigned>(index) > static_cast<unsigned>(mCount)) {
+    if (!insertIndex(index, mCount)) {
       report(kBadNewIndex);
       return nullptr;
     }
@@ -66,15 +65,8 @@ public:
   }
 
   void removeObject(int index) override {
-    if (index == -1) {
-      if (mCount == 0) {
-        report(kNothingToRemove);
-        return;
-      }
-      index = mCount - 1;
-    }
-    if (!indexBelow(index, mCount)) {
-      report(kBadRemoveIndex);
+    if (const char* refusal = fastRemoveIndex(index, mCount)) {
+      report(refusal);
       return;
     }
     delete mItems[index];

@@ -37,8 +37,7 @@ public:
   }
 
   Record* newOrvObject(int index) override {
-    if (index == -1) index = mCount;
-    if (static_cast<unsigned>(index) > static_cast<unsigned>(mCount)) {
+    if (!insertIndex(index, mCount)) {
       report(kBadNewIndex);
       return nullptr;
     }
@@ -53,15 +52,8 @@ public:
   }
 
   void removeObject(int index) override {
-    if (index == -1) {
-      if (mCount == 0) {
-        report(kNothingToRemove);
-        return;
-      }
-      index = mCount - 1;
-    }
-    if (!indexBelow(index, mCount)) {
-      report(kBadRemoveIndex);
+    if (const char* refusal = fastRemoveIndex(index, mCount)) {
+      report(refusal);
       return;
     }
     std::memmove(mItems + index, mItems + index + 1, sizeof(Record) * static_cast<std::size_t>(mCount - index - 1));
