@@ -1,11 +1,16 @@
 #include "CNodeFactory.h"
 
+#include "CChessNode.h"
+#include "CCustomNode.h"
+#include "CFresnelNode.h"
+#include "CGlazingNode.h"
+#include "CLeafNode.h"
+#include "CMappingNode.h"
+#include "CTurbulenceNode.h"
 #include "OrvRaise.h"
 
 namespace TdOrv {
 namespace {
-
-constexpr const char* kNotAvailable = "Not available in this build";
 
 // The kind of a node, asked in the copy's order: chess, mapping, turbulence,
 // leaf, custom, Fresnel, glazing.
@@ -20,17 +25,37 @@ ENodeType kindOf(ITCENode* node) {
   raiseError("Node is unknown");
 }
 
+// The source as the library's node class of its kind; a node of another
+// making (none can be attached by a client, but the cast costs nothing) is unknown.
+template <class C, class I>
+const C& sourceOf(I* kind) {
+  const C* node = dynamic_cast<const C*>(kind);
+  if (!node) raiseError("Node is unknown");
+  return *node;
+}
+
+template <class C>
+TOrvRef<ITCENode> handleOf(C* node) {
+  return TOrvRef<ITCENode>(static_cast<ITCENode*>(static_cast<CTCENode*>(node)));
+}
+
 // A node of the kind with a copy of the source's own properties (no children).
-TOrvRef<ITCENode> copyOwn(ENodeType type, ITCENode* /*source*/, ITCENode* /*parent*/) {
+TOrvRef<ITCENode> copyOwn(ENodeType type, ITCENode* source, ITCENode* parent) {
   switch (type) {
     case eChessNode:
+      return handleOf(new CChessNode(sourceOf<CChessNode>(source->asChessNode()), parent));
     case eMappingNode:
+      return handleOf(new CMappingNode(sourceOf<CMappingNode>(source->asMappingNode()), parent));
     case eTurbulenceNode:
+      return handleOf(new CTurbulenceNode(sourceOf<CTurbulenceNode>(source->asTurbulenceNode()), parent));
     case eLeafNode:
+      return handleOf(new CLeafNode(sourceOf<CLeafNode>(source->asLeafNode()), parent));
     case eFresnelNode:
+      return handleOf(new CFresnelNode(sourceOf<CFresnelNode>(source->asFresnelNode()), parent));
     case eGlazingNode:
+      return handleOf(new CGlazingNode(sourceOf<CGlazingNode>(source->asGlazingNode()), parent));
     case eCustomNode:
-      raiseError(kNotAvailable);
+      return handleOf(new CCustomNode(sourceOf<CCustomNode>(source->asCustomNode()), parent));
     default:
       raiseError("Node is unknown");
   }
@@ -38,16 +63,22 @@ TOrvRef<ITCENode> copyOwn(ENodeType type, ITCENode* /*source*/, ITCENode* /*pare
 
 } // namespace
 
-TOrvRef<ITCENode> CNodeFactory::create(ENodeType type, ITCENode* /*parent*/) {
+TOrvRef<ITCENode> CNodeFactory::create(ENodeType type, ITCENode* parent) {
   switch (type) {
     case eChessNode:
+      return handleOf(new CChessNode(parent));
     case eMappingNode:
+      return handleOf(new CMappingNode(parent));
     case eTurbulenceNode:
+      return handleOf(new CTurbulenceNode(parent));
     case eLeafNode:
+      return handleOf(new CLeafNode(parent));
     case eFresnelNode:
+      return handleOf(new CFresnelNode(parent));
     case eGlazingNode:
+      return handleOf(new CGlazingNode(parent));
     case eCustomNode:
-      raiseError(kNotAvailable);
+      return handleOf(new CCustomNode(parent));
     default:
       raiseError("Node is unknown");
   }

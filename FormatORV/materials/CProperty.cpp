@@ -1,5 +1,7 @@
 #include "CProperty.h"
 
+#include <cmath>
+
 #include "Boundary.h"
 #include "CNodeFactory.h"
 #include "OrvRaise.h"
@@ -9,6 +11,14 @@ namespace TdOrv {
 namespace {
 
 constexpr const char* kNotAvailable = "Not available in this build";
+
+// Material mapping type codes by mapping node projection (Planetary first);
+// Orthogonal gives 1 instead when the planar flag is set.
+constexpr int kCodeOfProjection[] = {6, 0, 2, 3, 4, 5, 7};
+// Projections by material mapping type code.
+constexpr int kProjectionOfCode[] = {eProjectionOrthogonal, eProjectionOrthogonal, eProjectionVertical,
+                                     eProjectionSpherical,  eProjectionYCylindrical, eProjectionXCylindrical,
+                                     eProjectionPlanetary,  eProjectionMappingUV};
 
 } // namespace
 
@@ -62,7 +72,9 @@ ITCENode* CProperty::findLeaf() const {
 ITCENode* CProperty::findMapping() const {
   ITCENode* node = const_cast<ITCENode*>(rootNode()->getChild(0));
   while (node) {
-    if (node->asMappingNode()) return node;
+    // A map of the shader itself is passed over.
+    if (IMappingNode* mapping = node->asMappingNode())
+      if (!mapping->getShader()) return node;
     if (node->getNbChildren() == 0) break;
     node = node->getChild(0);
   }
@@ -166,125 +178,267 @@ bool CProperty::initWithXML(TandrelXML::XIXMLElement*) {
 }
 
 // --- Shortcuts to the first leaf and mapping node ----------------------------
-// Leaf and mapping nodes are not part of this build: a tree of this build holds
-// neither, so the getters answer their "none" values; a setter fails when it
-// has to make the node.
+// Getters only look; setters make the node they need.
 
-template <class R>
-R CProperty::leafValue(const char* where, R none) const {
-  if (!findLeaf()) return none;
-  return guarded(document(), where, none, []() -> R { raiseError(kNotAvailable); });
+const ILeafNode* CProperty::leaf() const {
+  ITCENode* node = findLeaf();
+  return node ? node->asLeafNode() : nullptr;
 }
 
-template <class R>
-R CProperty::mappingValue(const char* where, R none) const {
-  if (!findMapping()) return none;
-  return guarded(document(), where, none, []() -> R { raiseError(kNotAvailable); });
+const IMappingNode* CProperty::mapping() const {
+  ITCENode* node = findMapping();
+  return node ? node->asMappingNode() : nullptr;
 }
 
-void CProperty::changeLeaf(const char* where) {
+template <class F>
+void CProperty::changeLeaf(const char* where, F&& change) {
   guardedVoid(document(), where, [&] {
-    findOrCreateLeaf();
-    raiseError(kNotAvailable);
+    ILeafNode* node = findOrCreateLeaf()->asLeafNode();
+    if (!node) raiseNullPointer("Leaf node is NULL");
+    change(*node);
   });
 }
 
-void CProperty::changeMapping(const char* where) {
+template <class F>
+void CProperty::changeMapping(const char* where, F&& change) {
   guardedVoid(document(), where, [&] {
-    findOrCreateMapping();
-    raiseError(kNotAvailable);
+    IMappingNode* node = findOrCreateMapping()->asMappingNode();
+    if (!node) raiseNullPointer("Mapping node is NULL");
+    change(*node);
   });
 }
 
-bool CProperty::getDiffuse(COrvColor*) const { return leafValue("COrvProperty::getDiffuse", false); }
-void CProperty::setDiffuse(const COrvColor&) { changeLeaf("COrvProperty::setDiffuse"); }
-bool CProperty::getSpecular(COrvColor*) const { return leafValue("COrvProperty::getSpecular", false); }
-void CProperty::setSpecular(const COrvColor&) { changeLeaf("COrvProperty::setSpecular"); }
+namespace {
+
+// A leaf colour into out; false without a leaf (out untouched).
+bool leafColor(const ILeafNode* leaf, const COrvColor* (ILeafNode::*get)() const, COrvColor* out) {
+  if (!leaf) return false;
+  if (out) *out = *(leaf->*get)();
+  return true;
+}
+
+} // namespace
+
+bool CProperty::getDiffuse(COrvColor* out) const { return leafColor(leaf(), &ILeafNode::getDiffuse, out); }
+void CProperty::setDiffuse(const COrvColor& color) {
+  changeLeaf("COrvProperty::setDiffuse", [&](ILeafNode& node) { node.setDiffuse(color); });
+}
+bool CProperty::getSpecular(COrvColor* out) const { return leafColor(leaf(), &ILeafNode::getSpecular, out); }
+void CProperty::setSpecular(const COrvColor& color) {
+  changeLeaf("COrvProperty::setSpecular", [&](ILeafNode& node) { node.setSpecular(color); });
+}
 
 bool CProperty::getGlossy(double* out) const {
   if (out) *out = getGlossyValue();
-  return findLeaf() != nullptr;
+  return leaf() != nullptr;
 }
 
-void CProperty::setGlossy(double) { changeLeaf("COrvProperty::setGlossy"); }
-bool CProperty::getTransparent(COrvColor*) const { return leafValue("COrvProperty::getTransparent", false); }
-void CProperty::setTransparent(const COrvColor&) { changeLeaf("COrvProperty::setTransparent"); }
-bool CProperty::getReflection(COrvColor*) const { return leafValue("COrvProperty::getReflection", false); }
-void CProperty::setReflection(const COrvColor&) { changeLeaf("COrvProperty::setReflection"); }
+void CProperty::setGlossy(double glossy) {
+  changeLeaf("COrvProperty::setGlossy", [&](ILeafNode& node) { node.setGlossy(glossy); });
+}
+bool CProperty::getTransparent(COrvColor* out) const { return leafColor(leaf(), &ILeafNode::getTransparent, out); }
+void CProperty::setTransparent(const COrvColor& color) {
+  changeLeaf("COrvProperty::setTransparent", [&](ILeafNode& node) { node.setTransparent(color); });
+}
+bool CProperty::getReflection(COrvColor* out) const { return leafColor(leaf(), &ILeafNode::getReflection, out); }
+void CProperty::setReflection(const COrvColor& color) {
+  changeLeaf("COrvProperty::setReflection", [&](ILeafNode& node) { node.setReflection(color); });
+}
 
 const char* CProperty::getTextureURL() const {
-  return mappingValue("COrvProperty::getTextureURL", static_cast<const char*>(nullptr));
+  const IMappingNode* node = mapping();
+  return node ? node->getURL(eMapDiffuse) : nullptr;
 }
-void CProperty::setTextureURL(const char*) { changeMapping("COrvProperty::setTextureURL"); }
-int CProperty::getMappingType() const { return mappingValue("COrvProperty::getMappingType", -1); }
-void CProperty::setMappingType(int) { changeMapping("COrvProperty::setMappingType"); }
-
-bool CProperty::getMappingAxes(COrvVector*, COrvVector*, COrvVector*) const {
-  return mappingValue("COrvProperty::getMappingAxes", false);
+void CProperty::setTextureURL(const char* url) {
+  changeMapping("COrvProperty::setTextureURL", [&](IMappingNode& node) { node.setURL(url, eMapDiffuse); });
 }
 
-bool CProperty::setMappingAxes(const COrvVector&, const COrvVector&, const COrvVector&) {
-  changeMapping("COrvProperty::setMappingAxes");
-  return false;
+int CProperty::getMappingType() const {
+  const IMappingNode* node = mapping();
+  if (!node) return -1;
+  const int projection = node->getProjection();
+  if (projection < 0 || projection > eProjectionMappingUV) return -1;
+  if (projection == eProjectionOrthogonal && node->getPlanar()) return 1;
+  return kCodeOfProjection[projection];
 }
 
-bool CProperty::getMapTransparent(COrvColor*) const { return mappingValue("COrvProperty::getMapTransparent", false); }
-void CProperty::setMapTransparent(const COrvColor&) { changeMapping("COrvProperty::setMapTransparent"); }
-bool CProperty::getRepeat(bool*, bool*) const { return mappingValue("COrvProperty::getRepeat", false); }
-void CProperty::setRepeat(bool, bool) { changeMapping("COrvProperty::setRepeat"); }
-bool CProperty::getInvert(bool*, bool*) const { return mappingValue("COrvProperty::getInvert", false); }
-void CProperty::setInvert(bool, bool) { changeMapping("COrvProperty::setInvert"); }
-bool CProperty::getMapSize(double*, double*) const { return mappingValue("COrvProperty::getMapSize", false); }
-void CProperty::setMapSize(double, double) { changeMapping("COrvProperty::setMapSize"); }
-bool CProperty::getAngle(double*) const { return mappingValue("COrvProperty::getAngle", false); }
-void CProperty::setAngle(double) { changeMapping("COrvProperty::setAngle"); }
+void CProperty::setMappingType(int type) {
+  changeMapping("COrvProperty::setMappingType", [&](IMappingNode& node) {
+    if (type < 0 || type > 7) return;
+    node.setProjection(kProjectionOfCode[type]);
+    if (type == 0 || type == 1) node.setPlanar(type == 1);
+  });
+}
 
-double CProperty::getGlossyValue() const { return leafValue("COrvProperty::getGlossyValue", 6.0); }
-bool CProperty::getNeonColor(COrvColor*) const { return leafValue("COrvProperty::getNeonColor", false); }
-void CProperty::setNeonColor(const COrvColor&) { changeLeaf("COrvProperty::setNeonColor"); }
-double CProperty::getNeonValue() const { return leafValue("COrvProperty::getNeonValue", 0.0); }
-void CProperty::setNeonValue(double) { changeLeaf("COrvProperty::setNeonValue"); }
-double CProperty::getRefraction() const { return leafValue("COrvProperty::getRefraction", 0.0); }
-void CProperty::setRefraction(double) { changeLeaf("COrvProperty::setRefraction"); }
+bool CProperty::getMappingAxes(COrvVector* origin, COrvVector* xAxis, COrvVector* yAxis) const {
+  const IMappingNode* node = mapping();
+  if (!node) return false;
+  if (origin) *origin = *node->getOrigin();
+  if (xAxis) *xAxis = *node->getXAxis();
+  if (yAxis) *yAxis = *node->getYAxis();
+  return true;
+}
+
+bool CProperty::setMappingAxes(const COrvVector& origin, const COrvVector& xAxis, const COrvVector& yAxis) {
+  const COrvVector n{xAxis.y * yAxis.z - xAxis.z * yAxis.y, xAxis.z * yAxis.x - xAxis.x * yAxis.z,
+                     yAxis.y * xAxis.x - yAxis.x * xAxis.y};
+  const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+  bool normalSet = false;
+  changeMapping("COrvProperty::setMappingAxes", [&](IMappingNode& node) {
+    node.setOrigin(origin);
+    node.setXAxis(xAxis);
+    node.setYAxis(yAxis);
+    if (length != 0.0 && std::isfinite(length)) {
+      node.setNormal(COrvVector{n.x / length, n.y / length, n.z / length});
+      normalSet = true;
+    }
+  });
+  return normalSet;
+}
+
+bool CProperty::getMapTransparent(COrvColor* out) const {
+  const IMappingNode* node = mapping();
+  if (!node) return false;
+  if (out) *out = *node->getTransparent();
+  return true;
+}
+void CProperty::setMapTransparent(const COrvColor& color) {
+  changeMapping("COrvProperty::setMapTransparent", [&](IMappingNode& node) { node.setTransparent(color); });
+}
+
+bool CProperty::getRepeat(bool* x, bool* y) const {
+  const IMappingNode* node = mapping();
+  if (!node) return false;
+  if (x) *x = node->getXRepeat();
+  if (y) *y = node->getYRepeat();
+  return true;
+}
+void CProperty::setRepeat(bool x, bool y) {
+  changeMapping("COrvProperty::setRepeat", [&](IMappingNode& node) {
+    node.setXRepeat(x);
+    node.setYRepeat(y);
+  });
+}
+
+bool CProperty::getInvert(bool* x, bool* y) const {
+  const IMappingNode* node = mapping();
+  if (!node) return false;
+  if (x) *x = node->getXInvert();
+  if (y) *y = node->getYInvert();
+  return true;
+}
+void CProperty::setInvert(bool x, bool y) {
+  changeMapping("COrvProperty::setInvert", [&](IMappingNode& node) {
+    node.setXInvert(x);
+    node.setYInvert(y);
+  });
+}
+
+bool CProperty::getMapSize(double* height, double* width) const {
+  const IMappingNode* node = mapping();
+  if (!node) return false;
+  if (height) *height = node->getHeight();
+  if (width) *width = node->getWidth();
+  return true;
+}
+void CProperty::setMapSize(double height, double width) {
+  changeMapping("COrvProperty::setMapSize", [&](IMappingNode& node) {
+    node.setHeight(height);
+    node.setWidth(width);
+  });
+}
+
+bool CProperty::getAngle(double* out) const {
+  const IMappingNode* node = mapping();
+  if (!node) return false;
+  if (out) *out = node->getAngle();
+  return true;
+}
+void CProperty::setAngle(double angle) {
+  changeMapping("COrvProperty::setAngle", [&](IMappingNode& node) { node.setAngle(angle); });
+}
+
+double CProperty::getGlossyValue() const {
+  const ILeafNode* node = leaf();
+  return node ? node->getGlossy() : 6.0;
+}
+bool CProperty::getNeonColor(COrvColor* out) const { return leafColor(leaf(), &ILeafNode::getNeonColor, out); }
+void CProperty::setNeonColor(const COrvColor& color) {
+  changeLeaf("COrvProperty::setNeonColor", [&](ILeafNode& node) { node.setNeonColor(color); });
+}
+double CProperty::getNeonValue() const {
+  const ILeafNode* node = leaf();
+  return node ? node->getNeonValue() : 0.0;
+}
+void CProperty::setNeonValue(double value) {
+  changeLeaf("COrvProperty::setNeonValue", [&](ILeafNode& node) { node.setNeonValue(value); });
+}
+double CProperty::getRefraction() const {
+  const ILeafNode* node = leaf();
+  return node ? node->getRefraction() : 0.0;
+}
+void CProperty::setRefraction(double refraction) {
+  changeLeaf("COrvProperty::setRefraction", [&](ILeafNode& node) { node.setRefraction(refraction); });
+}
 
 bool CProperty::getAngularLODShift(double* out) const {
-  if (!findMapping()) {
-    if (out) *out = 0.7;
-    return false;
-  }
-  return mappingValue("COrvProperty::getAngularLODShift", false);
+  const IMappingNode* node = mapping();
+  if (out) *out = node ? node->getAngularLODShift() : 0.7;
+  return node != nullptr;
 }
-void CProperty::setAngularLODShift(double) { changeMapping("COrvProperty::setAngularLODShift"); }
+void CProperty::setAngularLODShift(double shift) {
+  changeMapping("COrvProperty::setAngularLODShift", [&](IMappingNode& node) { node.setAngularLODShift(shift); });
+}
 
 bool CProperty::getLinearLODShift(double* out) const {
-  if (!findMapping()) {
-    if (out) *out = 0.75;
-    return false;
-  }
-  return mappingValue("COrvProperty::getLinearLODShift", false);
+  const IMappingNode* node = mapping();
+  if (out) *out = node ? node->getLinearLODShift() : 0.75;
+  return node != nullptr;
 }
-void CProperty::setLinearLODShift(double) { changeMapping("COrvProperty::setLinearLODShift"); }
+void CProperty::setLinearLODShift(double shift) {
+  changeMapping("COrvProperty::setLinearLODShift", [&](IMappingNode& node) { node.setLinearLODShift(shift); });
+}
 
-bool CProperty::getCutAlpha() const { return mappingValue("COrvProperty::getCutAlpha", false); }
-void CProperty::setCutAlpha(bool) { changeMapping("COrvProperty::setCutAlpha"); }
+bool CProperty::getCutAlpha() const {
+  const IMappingNode* node = mapping();
+  return node ? node->getCutAlpha() : false;
+}
+void CProperty::setCutAlpha(bool cut) {
+  changeMapping("COrvProperty::setCutAlpha", [&](IMappingNode& node) { node.setCutAlpha(cut); });
+}
 
 double CProperty::getReflectionLimit() const {
-  if (findMapping()) return mappingValue("COrvProperty::getReflectionLimit", 0.0);
-  return leafValue("COrvProperty::getReflectionLimit", 0.0);
+  if (const IMappingNode* node = mapping()) return node->getReflectionLimit();
+  if (const ILeafNode* node = leaf()) return node->getReflectionLimit();
+  return 0.0;
 }
 
-void CProperty::setReflectionLimit(double) {
+void CProperty::setReflectionLimit(double limit) {
   if (findMapping())
-    changeMapping("COrvProperty::setReflectionLimit");
+    changeMapping("COrvProperty::setReflectionLimit", [&](IMappingNode& node) { node.setReflectionLimit(limit); });
   else
-    changeLeaf("COrvProperty::setReflectionLimit");
+    changeLeaf("COrvProperty::setReflectionLimit", [&](ILeafNode& node) { node.setReflectionLimit(limit); });
 }
 
-bool CProperty::getEmittingColor(COrvColor*) const { return leafValue("COrvProperty::getEmittingColor", false); }
-void CProperty::setEmittingColor(const COrvColor&) { changeLeaf("COrvProperty::setEmittingColor"); }
-double CProperty::getEmittingPower() const { return leafValue("COrvProperty::getEmittingPower", 0.0); }
-void CProperty::setEmittingPower(double) { changeLeaf("COrvProperty::setEmittingPower"); }
-void CProperty::setDisplayMode(bool) { changeMapping("COrvProperty::setDisplayMode"); }
-bool CProperty::getDisplayMode() const { return mappingValue("COrvProperty::getDisplayMode", false); }
+bool CProperty::getEmittingColor(COrvColor* out) const {
+  return leafColor(leaf(), &ILeafNode::getEmittingColor, out);
+}
+void CProperty::setEmittingColor(const COrvColor& color) {
+  changeLeaf("COrvProperty::setEmittingColor", [&](ILeafNode& node) { node.setEmittingColor(color); });
+}
+double CProperty::getEmittingPower() const {
+  const ILeafNode* node = leaf();
+  return node ? node->getEmittingPower() : 0.0;
+}
+void CProperty::setEmittingPower(double power) {
+  changeLeaf("COrvProperty::setEmittingPower", [&](ILeafNode& node) { node.setEmittingPower(power); });
+}
+void CProperty::setDisplayMode(bool mode) {
+  changeMapping("COrvProperty::setDisplayMode", [&](IMappingNode& node) { node.setDisplayMode(mode); });
+}
+bool CProperty::getDisplayMode() const {
+  const IMappingNode* node = mapping();
+  return node ? node->getDisplayMode() : false;
+}
 
 } // namespace TdOrv

@@ -8,6 +8,8 @@
 #include "COrvProperty.h"
 #include "COrvString.h"
 #include "COrvTCE.h"
+#include "ILeafNode.h"
+#include "IMappingNode.h"
 #include "TOrvFrontier.h"
 #include "TTCENode.h"
 
@@ -149,12 +151,14 @@ protected:
   void setPropertyId(const COrvUUID& id) override { mId = id; }
 
 private:
-  template <class R>
-  R leafValue(const char* where, R none) const;
-  template <class R>
-  R mappingValue(const char* where, R none) const;
-  void changeLeaf(const char* where);
-  void changeMapping(const char* where);
+  // The first leaf and mapping node as their kind (null when none).
+  const ILeafNode* leaf() const;
+  const IMappingNode* mapping() const;
+  // Runs change on the found or created node; a failure is reported under where.
+  template <class F>
+  void changeLeaf(const char* where, F&& change);
+  template <class F>
+  void changeMapping(const char* where, F&& change);
 
   CBaseObjectMgr* mParent;
   std::string mName = "Material #0";

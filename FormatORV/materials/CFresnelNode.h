@@ -1,0 +1,28 @@
+// A Fresnel node: scales the reflection of the shader under it (child 0) by
+// the viewing angle.
+#pragma once
+#include "IFresnelNode.h"
+#include "TTCENode.h"
+
+namespace TdOrv {
+
+class CFresnelNode : public TTCENode<IFresnelNode> {
+public:
+  explicit CFresnelNode(ITCENode* parent, int uiValue = 0) : TTCENode<IFresnelNode>(parent, uiValue) {}
+  // Both fields, under another parent; no children.
+  CFresnelNode(const CFresnelNode& source, ITCENode* parent)
+      : TTCENode<IFresnelNode>(parent, source.getUIValue()),
+        mMinReflection(source.mMinReflection),
+        mPowerFactor(source.mPowerFactor) {}
+
+  double getMinReflection() const override { return mMinReflection; }
+  void setMinReflection(double value) override;
+  double getPowerFactor() const override { return mPowerFactor; }
+  void setPowerFactor(double factor) override { mPowerFactor = factor; }
+
+private:
+  double mMinReflection = 0.05;
+  double mPowerFactor = 5.0;
+};
+
+} // namespace TdOrv
