@@ -7,7 +7,7 @@
 
 #include "CAnimRenderingOpt.h"
 #include "CBaseObjectMgr.h"
-#include "CInsertionObject.h"
+#include "COrvInsertionObject.h"
 #include "COrvCamera.h"
 #include "COrvCameraExObsolete.h"
 #include "COrvViewInfo.h"
@@ -68,7 +68,7 @@ public:
 
   COrvViewInfo& viewInfo() { return mViewInfo; }
   CAnimRenderingOpt& renderingOpt() { return mRenderingOpt; }
-  CInsertionObject& insertionObject() { return mInsertionObject; }
+  COrvInsertionObject& insertionObject() { return mInsertionObject; }
 
   // Takes the other camera's values, view information and rendering options;
   // the collection and the insertion object stay.
@@ -88,7 +88,7 @@ private:
   double mFocal = 50;
   COrvViewInfo mViewInfo;
   CAnimRenderingOpt mRenderingOpt;
-  CInsertionObject mInsertionObject;
+  COrvInsertionObject mInsertionObject;
 };
 
 } // namespace TdOrv

@@ -108,7 +108,7 @@ void CORV::createMembers() {
   mLights = new TObjectMgr<CLight, COrvLight>(this);
   mViewObjects = new TObjectMgr<CViewObject, COrvViewObject>(this);
   mBBMgrData = new TObjectMgr<COrvBBMgrData, IOrvBBMgrData>(this);
-  mInsertionObject = new CInsertionObject(this);
+  mInsertionObject = new COrvInsertionObject(this);
   mParallelViews = new TObjectMgr<COrvParallelView, IOrvParallelView>(this);
   mParallelViewsOpt = new CParallelViewRenderingOpt(this);
   mWorkingWindow = new TObjectMgr<COrvParallelView, IOrvParallelView>(this);

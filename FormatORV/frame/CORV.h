@@ -13,9 +13,9 @@
 #include "CHeliodon.h"
 #include "CHeliodonOpt.h"
 #include "CImageRenderingOpt.h"
-#include "CInsertionObject.h"
+#include "COrvInsertionObject.h"
 #include "CLight.h"
-#include "CObjectDefinition.h"
+#include "COrvOrvObjectDefinition.h"
 #include "COrvAnimation.h"
 #include "COrvBBMgrData.h"
 #include "COrvImage.h"
@@ -185,14 +185,14 @@ private:
   TObjectMgr<CLight, COrvLight>* mLights;
   TObjectMgr<CViewObject, COrvViewObject>* mViewObjects;
   TObjectMgr<COrvBBMgrData, IOrvBBMgrData>* mBBMgrData;
-  CInsertionObject* mInsertionObject;
+  COrvInsertionObject* mInsertionObject;
   TObjectMgr<COrvParallelView, IOrvParallelView>* mParallelViews;
   CParallelViewRenderingOpt* mParallelViewsOpt;
   TObjectMgr<COrvParallelView, IOrvParallelView>* mWorkingWindow;
   TObjectMgr<COrvLightsGroup, IOrvLightsGroup>* mLightsGroups;
   TObjectMgr<COrvAnimation, IOrvAnimation> mAnimations;
   TObjectMgr<COrvPanorama, IOrvPanorama> mPanoramas;
-  CObjectDefinition mObjectDefinition;
+  COrvOrvObjectDefinition mObjectDefinition;
   TObjectMgr<COrvObjectInstance, IOrvObjectInstance> mObjectInstances;
   TObjectMgr<CProperty, COrvProperty> mFreeMaterials;
   EVersionORV mClientVersion;

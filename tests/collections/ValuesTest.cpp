@@ -86,6 +86,8 @@ TEST(Identifiers, GeneratedIdentifiersAreVersionFourAndDistinct) {
 }
 
 TEST(Identifiers, FailingGeneratorFailsCreation) {
+  RecordingFeedback feedback;
+  CORV* doc = dynamic_cast<CORV*>(orv_new_mgr(20, &feedback, nullptr));
   Platform::setGuidGenerator([](unsigned char*) { return false; });
   try {
     newUUID();
@@ -93,8 +95,6 @@ TEST(Identifiers, FailingGeneratorFailsCreation) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Can't create UUID");
   }
-  RecordingFeedback feedback;
-  CORV* doc = dynamic_cast<CORV*>(orv_new_mgr(20, &feedback, nullptr));
   TObjectMgr<COrvUUIDX, COrvUUID> ids(doc);
   EXPECT_EQ(ids.newOrvObject(-1), nullptr);
   EXPECT_EQ(ids.getNbObjects(), 0);

@@ -1,0 +1,17 @@
+// The light object part of an object instance of class "LightObject".
+// Its values beyond the owning instance travel in "Instance.Data".
+#pragma once
+
+namespace TdOrv {
+
+class IOrvObjectInstance;
+
+class IOrvObjectLightRef {
+public:
+  // The instance this part belongs to.
+  virtual IOrvObjectInstance* getObjectInstance() = 0;
+  virtual const IOrvObjectInstance* getObjectInstance() const = 0;
+  virtual ~IOrvObjectLightRef() {}
+};
+
+} // namespace TdOrv

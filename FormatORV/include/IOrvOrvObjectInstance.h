@@ -1,0 +1,17 @@
+// The object-file part of an object instance of class "OrvObject".
+// Its values beyond the owning instance travel in "Instance.Data".
+#pragma once
+
+namespace TdOrv {
+
+class IOrvObjectInstance;
+
+class IOrvOrvObjectInstance {
+public:
+  // The instance this part belongs to.
+  virtual IOrvObjectInstance* getObjectInstance() = 0;
+  virtual const IOrvObjectInstance* getObjectInstance() const = 0;
+  virtual ~IOrvOrvObjectInstance() {}
+};
+
+} // namespace TdOrv
