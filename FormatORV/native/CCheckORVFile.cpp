@@ -1,5 +1,6 @@
 #include "CCheckORVFile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -12,8 +13,11 @@ bool CCheckORVFile::OnProcessingInstruction(const char* target, const char* data
   double library = 0, file = 0;
   if (std::sscanf(data ? data : "", "library=\"%lf\" file=\"%lf\"", &library, &file) == 2) {
     if (library == 1.0 || library == 2.01) mLibraryVersion = library;
-    mFileMajor = static_cast<int>(file);
-    mFileMinor = static_cast<int>((file - mFileMajor) * 10);
+    // A file version no int can hold (or not a number) leaves both at 0.
+    if (std::isfinite(file) && std::fabs(file) < 2147483647.0) {
+      mFileMajor = static_cast<int>(file);
+      mFileMinor = static_cast<int>((file - mFileMajor) * 10);
+    }
   }
   return false;
 }

@@ -141,7 +141,10 @@ TEST(DocumentRead, VersionsOfTheFormatInstruction) {
     const char* instruction;
     int result;
     int major, minor;
-  } cases[] = {{"library=\"2.01\" file=\"5.0\"", 0, 5, 0}, {"library=\"1.0\" file=\"4.5\"", 0, 4, 5}};
+  } cases[] = {{"library=\"2.01\" file=\"5.0\"", 0, 5, 0},
+               {"library=\"1.0\" file=\"4.5\"", 0, 4, 5},
+               {"library=\"2.01\" file=\"1e300\"", 0, 0, 0},
+               {"library=\"2.01\" file=\"nan\"", 0, 0, 0}};
   for (const Case& c : cases) {
     RecordingFeedback feedback;
     COrvMgr* doc = COrvMgr::createDocument(&feedback);
