@@ -1,7 +1,7 @@
 #include "CHeliodon.h"
 
-#include "Boundary.h"
 #include "OrvRaise.h"
+#include "SchemaPending.h"
 
 namespace TdOrv {
 
@@ -39,16 +39,10 @@ void CHeliodon::setColor(unsigned index, const COrvColor& color) {
   mColors[index] = color;
 }
 
-// The "Heliodon" element layout is not part of this build yet: both operations
-// fail through the boundary with a message and a neutral result.
 TandrelXML::XIXMLElement* CHeliodon::putInXML(TandrelXML::XIXMLElement*) {
-  return guarded<TandrelXML::XIXMLElement*>(document(), "COrvHeliodon::putInXML", nullptr,
-                                            []() -> TandrelXML::XIXMLElement* { raiseError("Not available in this build"); });
+  return pendingPutInXML(document(), "COrvHeliodon::putInXML");
 }
 
-bool CHeliodon::initWithXML(TandrelXML::XIXMLElement*) {
-  return guarded(document(), "COrvHeliodon::initWithXML", false,
-                 []() -> bool { raiseError("Not available in this build"); });
-}
+bool CHeliodon::initWithXML(TandrelXML::XIXMLElement*) { return pendingInitWithXML(document(), "COrvHeliodon::initWithXML"); }
 
 } // namespace TdOrv

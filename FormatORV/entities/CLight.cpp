@@ -1,8 +1,8 @@
 #include "CLight.h"
 
-#include "Boundary.h"
 #include "DefaultLightsGroupID.h"
 #include "OrvRaise.h"
+#include "SchemaPending.h"
 
 namespace TdOrv {
 namespace {
@@ -28,15 +28,10 @@ void CLight::setShadowPower(double power) { mShadowPower = clip(power, 0.0, 1.0)
 void CLight::setMapSize(int size) { mMapSize = clip(size, 0, kMaxMapSize); }
 void CLight::setBias(double bias) { mBias = clip(bias, 0.0, 1.0); }
 
-// The "Light" element layout is not part of this build yet: both operations
-// fail through the boundary so the client gets a message and a neutral result.
 TandrelXML::XIXMLElement* CLight::putInXML(TandrelXML::XIXMLElement*) {
-  return guarded<TandrelXML::XIXMLElement*>(document(), "COrvLight::putInXML", nullptr,
-                                            []() -> TandrelXML::XIXMLElement* { raiseError("Not available in this build"); });
+  return pendingPutInXML(document(), "COrvLight::putInXML");
 }
 
-bool CLight::initWithXML(TandrelXML::XIXMLElement*) {
-  return guarded(document(), "COrvLight::initWithXML", false, []() -> bool { raiseError("Not available in this build"); });
-}
+bool CLight::initWithXML(TandrelXML::XIXMLElement*) { return pendingInitWithXML(document(), "COrvLight::initWithXML"); }
 
 } // namespace TdOrv

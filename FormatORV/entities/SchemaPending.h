@@ -1,5 +1,5 @@
-// Persistence of the environment records whose element layouts this build
-// does not carry yet: the operation fails through the boundary, so the client
+// Persistence of the entities whose element layouts this build does not
+// carry yet: the operation fails through the boundary, so the client
 // gets "Exception in <where> : Not available in this build" and a neutral
 // result.
 #pragma once

@@ -6,11 +6,10 @@
 #include "CNodeFactory.h"
 #include "OrvRaise.h"
 #include "OrvUUID.h"
+#include "SchemaPending.h"
 
 namespace TdOrv {
 namespace {
-
-constexpr const char* kNotAvailable = "Not available in this build";
 
 // Material mapping type codes by mapping node projection (Planetary first);
 // Orthogonal gives 1 instead when the planar flag is set.
@@ -169,13 +168,10 @@ bool CProperty::loadFrom(const COrvProperty& other) {
 }
 
 TandrelXML::XIXMLElement* CProperty::putInXML(TandrelXML::XIXMLElement*) {
-  return guarded(document(), "COrvProperty::putInXML", static_cast<TandrelXML::XIXMLElement*>(nullptr),
-                 []() -> TandrelXML::XIXMLElement* { raiseError(kNotAvailable); });
+  return pendingPutInXML(document(), "COrvProperty::putInXML");
 }
 
-bool CProperty::initWithXML(TandrelXML::XIXMLElement*) {
-  return guarded(document(), "COrvProperty::initWithXML", false, []() -> bool { raiseError(kNotAvailable); });
-}
+bool CProperty::initWithXML(TandrelXML::XIXMLElement*) { return pendingInitWithXML(document(), "COrvProperty::initWithXML"); }
 
 // --- Shortcuts to the first leaf and mapping node ----------------------------
 // Getters only look; setters make the node they need.
