@@ -1,18 +1,14 @@
 #include "CCamKey.h"
 
+#include "ValueClip.h"
+
 namespace TdOrv {
-namespace {
 
-// Not a number is taken as the lower bound, so the stored value stays usable.
-double clip(double value, double low, double high) { return value >= low ? (value > high ? high : value) : low; }
-
-} // namespace
-
-void CCamKey::setPitch(double pitch) { mPitch = clip(pitch, 0.0, 360.0); }
-void CCamKey::setFocal(double focal) { mFocal = clip(focal, 0.0, 180.0); }
-void CCamKey::setAnticipation(double anticipation) { mAnticipation = clip(anticipation, 0.0, 1.0); }
-void CCamKey::setBezierT(double t) { mBezierT = clip(t, 0.0, 1.0); }
-void CCamKey::setBezierTransitionT(double t) { mBezierTransitionT = clip(t, 0.0, 1.0); }
+void CCamKey::setPitch(double pitch) { mPitch = clipOrLow(pitch, 0.0, 360.0); }
+void CCamKey::setFocal(double focal) { mFocal = clipOrLow(focal, 0.0, 180.0); }
+void CCamKey::setAnticipation(double anticipation) { mAnticipation = clipOrLow(anticipation, 0.0, 1.0); }
+void CCamKey::setBezierT(double t) { mBezierT = clipOrLow(t, 0.0, 1.0); }
+void CCamKey::setBezierTransitionT(double t) { mBezierTransitionT = clipOrLow(t, 0.0, 1.0); }
 
 bool CCamKey::setBezierSection(int section) {
   mBezierSection = section < 0 ? 0 : section;

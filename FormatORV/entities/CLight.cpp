@@ -3,16 +3,9 @@
 #include "DefaultLightsGroupID.h"
 #include "OrvRaise.h"
 #include "SchemaPending.h"
+#include "ValueClip.h"
 
 namespace TdOrv {
-namespace {
-
-template <class T>
-T clip(T value, T low, T high) {
-  return value < low ? low : (value > high ? high : value);
-}
-
-} // namespace
 
 CLight::CLight(CBaseObjectMgr* parent) : mParent(parent), mLightsGroups(document()), mUUID(newUUID()) {
   // The default position is given in the legacy axis order.

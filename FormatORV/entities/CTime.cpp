@@ -1,9 +1,8 @@
 #include "CTime.h"
 
+#include "ValueClip.h"
+
 namespace TdOrv {
-namespace {
-int clip(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
-} // namespace
 
 CTime::CTime(int month, int day, int hour, int minute, int year) : mMonth(1), mDay(1), mHour(0), mMinute(0), mYear(year) {
   setMonth(month);

@@ -1,12 +1,11 @@
 #include "CVRPanoLink.h"
 
 #include "SchemaPending.h"
+#include "ValueClip.h"
 
 namespace TdOrv {
-namespace {
 
-// Not a number is taken as the lower bound, so the stored value stays usable.
-double clip(double value, double low, double high) { return value >= low ? (value > high ? high : value) : low; }
+namespace {
 
 int hotspotIndex(int index) {
   if (index < 0) return 0;
@@ -25,15 +24,15 @@ COrvVector2D* CVRPanoLink::hotspot(int end, COrvVector2D* out, int index) const 
   return out;
 }
 
-void CVRPanoLink::setZoom(int end, double zoom) { mEnds[end].zoom = clip(zoom, 0.0, 1.0); }
+void CVRPanoLink::setZoom(int end, double zoom) { mEnds[end].zoom = clipOrLow(zoom, 0.0, 1.0); }
 
-void CVRPanoLink::setVerticalPan(int end, double pan) { mEnds[end].verticalPan = clip(pan, -1.0, 1.0); }
+void CVRPanoLink::setVerticalPan(int end, double pan) { mEnds[end].verticalPan = clipOrLow(pan, -1.0, 1.0); }
 
 void CVRPanoLink::setHotspot(int end, int index, const COrvVector2D& hotspot) {
   const int at = hotspotIndex(index);
   COrvVector2D stored = hotspot;
   // Hot spot 0 is kept as given; the others lie within the unit square.
-  if (at > 0) stored = COrvVector2D{clip(hotspot.x, -1.0, 1.0), clip(hotspot.y, -1.0, 1.0)};
+  if (at > 0) stored = COrvVector2D{clipOrLow(hotspot.x, -1.0, 1.0), clipOrLow(hotspot.y, -1.0, 1.0)};
   mEnds[end].hotspots[at] = stored;
 }
 

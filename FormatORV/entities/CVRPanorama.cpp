@@ -1,14 +1,9 @@
 #include "CVRPanorama.h"
 
 #include "SchemaPending.h"
+#include "ValueClip.h"
 
 namespace TdOrv {
-namespace {
-
-// Not a number is taken as the lower bound, so the stored value stays usable.
-double clip(double value, double low, double high) { return value >= low ? (value > high ? high : value) : low; }
-
-} // namespace
 
 CVRPanorama::CVRPanorama(CBaseObjectMgr* parent) : mParent(parent), mViewInfo(document()) {
   if (IDocument* owner = document()) {
@@ -27,9 +22,9 @@ COrvVector* CVRPanorama::getDirection(COrvVector* out) const {
   return out;
 }
 
-void CVRPanorama::setFocal(double focal) { mFocal = clip(focal, 1.0, 180.0); }
-void CVRPanorama::setZoom(double zoom) { mZoom = clip(zoom, 0.0, 1.0); }
-void CVRPanorama::setVerticalPan(double pan) { mVerticalPan = clip(pan, -1.0, 1.0); }
+void CVRPanorama::setFocal(double focal) { mFocal = clipOrLow(focal, 1.0, 180.0); }
+void CVRPanorama::setZoom(double zoom) { mZoom = clipOrLow(zoom, 0.0, 1.0); }
+void CVRPanorama::setVerticalPan(double pan) { mVerticalPan = clipOrLow(pan, -1.0, 1.0); }
 
 void CVRPanorama::copyFrom(const CVRPanorama& other) {
   if (&other == this) return;

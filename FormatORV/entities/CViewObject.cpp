@@ -1,24 +1,16 @@
 #include "CViewObject.h"
 
 #include "SchemaPending.h"
+#include "ValueClip.h"
 
 namespace TdOrv {
-namespace {
-
-template <class T>
-T clip(T value, T low, T high) {
-  return value < low ? low : (value > high ? high : value);
-}
-
-} // namespace
 
 CViewObject::CViewObject(CBaseObjectMgr* parent)
     : mParent(parent), mViewInfo(document()), mRenderingOpt(document()) {
   if (IDocument* owner = document()) owner->convertLegacy(&mCenter);
 }
 
-// Not a number is taken as the lower bound, so the stored value stays usable.
-void CViewObject::setFocal(double focal) { mFocal = focal >= 1.0 ? (focal > 180.0 ? 180.0 : focal) : 1.0; }
+void CViewObject::setFocal(double focal) { mFocal = clipOrLow(focal, 1.0, 180.0); }
 
 bool CViewObject::setRadius(double radius) {
   if (radius >= 0) {
