@@ -5,6 +5,7 @@
 
 #include "CReader.h"
 #include "CTokenReader.h"
+#include "ErrorText.h"
 #include "FakeDocument.h"
 #include "MemoryStream.h"
 
@@ -23,16 +24,5 @@ struct ReaderOver {
   MemoryStream stream;
   Reader reader;
 };
-
-// Runs the body and returns the text of the runtime error it raised ("" if none).
-template <class F>
-std::string errorOf(F&& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
-}
 
 } // namespace OrvTest

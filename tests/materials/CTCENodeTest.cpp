@@ -11,6 +11,7 @@
 #include "CProperty.h"
 #include "CTCENode.h"
 #include "CTable.h"
+#include "ErrorText.h"
 #include "RecordingFeedback.h"
 
 using namespace TdOrv;
@@ -39,15 +40,7 @@ private:
   int* mDestroyed;
 };
 
-template <class F>
-std::string errorOf(F&& body) {
-  try {
-    body();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "<no error>";
-}
+using OrvTest::errorOf;
 
 TEST(TCENode, ChildSlots) {
   int destroyed = 0;

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "../legacy/FakeDocument.h"
 #include "CNumberReader.h"
+#include "ErrorText.h"
+#include "FakeDocument.h"
 #include "MemoryStream.h"
 
 namespace {
@@ -15,15 +16,7 @@ struct NumbersOver {
   TdOrv::CNumberReader reader;
 };
 
-template <class F>
-std::string errorOf(F&& body) {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
-}
+using OrvTest::errorOf;
 
 TEST(CNumberReader, Integers) {
   NumbersOver n(" -42 +7\t\r\n13x9");
