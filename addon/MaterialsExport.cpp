@@ -1,4 +1,5 @@
 #include "MaterialsExport.h"
+#include "SaveFailure.h"
 
 #include "ACAPinc.h"
 #include "COrvProperty.h"
@@ -32,13 +33,13 @@ void MaterialsExport::writeTextures() {
 
 void MaterialsExport::exportHostMaterials() {
   Int32 count = 0;
-  if (ACAPI_3D_GetNum(API_UmatID, &count) != NoError) throw GS::GeneralException();
+  checkHostCall(ACAPI_3D_GetNum(API_UmatID, &count), "ACAPI_3D_GetNum");
   ComponentAccess access;
   for (Int32 a = 1; a <= count; ++a) {
     API_Component3D component{};
     component.header.typeID = API_UmatID;
     component.header.index = a;
-    if (ACAPI_3D_GetComponent(&component) != NoError) throw GS::GeneralException();
+    checkHostCall(ACAPI_3D_GetComponent(&component), "ACAPI_3D_GetComponent");
     appendMaterial();
   }
 }
