@@ -158,6 +158,8 @@ private:
   // The native branch of read; false after reporting "Not a valid orv file".
   bool readNative(COrvStream* stream, int start);
   void readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStream* stream);
+  static bool isFileNode(TandrelXML::XIXMLElement* element);
+  void checkPolygonIndexes();
   // Appends the "ModelObject" instance when the document has no instance.
   void ensureModelInstance();
   void createMembers();
@@ -215,6 +217,12 @@ private:
   bool mMaterialsFromThisApplication;
   // Set when a data block reported its own failure, which ends the parse.
   bool mDataBlockFailed = false;
+  // Set by setApplication: a read document then keeps the client's program.
+  bool mApplicationFromClient = false;
+  // The "Points" and "Polygons" blocks of the document being read that hold
+  // the providers; a further block adds its data but writes none.
+  bool mPointsBlockSeen = false;
+  bool mPolygonsBlockSeen = false;
 };
 
 } // namespace TdOrv
