@@ -1,6 +1,8 @@
 #include "CXMLCoder.h"
 
 #include "CORV.h"
+#include "CProperty.h"
+#include "CXMLCursor.h"
 #include "OrvRaise.h"
 #include "OrvTreeOps.h"
 
@@ -35,6 +37,50 @@ void readList(XIXMLElement* listElement, const char* itemName, TOrvObjectMgr<I>*
     if (!list->newOrvObject(-1)) raiseNullPointer(nullptr);
 }
 
+// The materials, one "Property" each, in a "Properties" element that ends
+// last. Other content of the former element (elements the library does not
+// know, comments) moves into the new one and keeps its place among the
+// materials: the n-th "Property" gives way to the n-th material.
+void writeProperties(CORV* doc, XIXMLElement* fileNode) {
+  XIXMLElement* old = findChild(fileNode, "Properties");
+  XIXMLElement* fresh = addChild(fileNode, "Properties");
+  CXMLCursor properties(doc, fresh);
+  TObjectMgr<CProperty, COrvProperty>& materials = doc->materials();
+  int next = 0;
+  if (old) {
+    const TandrelXML::XMLKey& property = old->GetKey("Property");
+    for (TandrelXML::XIXMLNode* node = old->GetFirstChild(); node;) {
+      TandrelXML::XIXMLNode* following = node->GetNext();
+      XIXMLElement* element = node->AsElement();
+      if (element && element->GetName() == property) {
+        if (next < materials.count()) materials.item(next++)->writeXML(properties);
+      } else {
+        node->SetParent(fresh);
+      }
+      node = following;
+    }
+  }
+  while (next < materials.count()) materials.item(next++)->writeXML(properties);
+  for (XIXMLElement* element = findChild(fileNode, "Properties"); element != fresh;) {
+    XIXMLElement* following = element->GetNextSameName();
+    element->AsNode()->Delete();
+    element = following;
+  }
+}
+
+// Empties the material collection, then reads one material per "Property".
+void readProperties(CORV* doc, XIXMLElement* element) {
+  TObjectMgr<CProperty, COrvProperty>& materials = doc->materials();
+  TOrvObjectMgr<COrvProperty>* list = doc->getProperties();
+  while (list->getNbObjects() > 0) list->removeObject(-1);
+  CXMLCursor properties(doc, element);
+  const TandrelXML::XMLKey& key = element->GetKey("Property");
+  for (XIXMLElement* child = element->FindElement(key); child; child = child->GetNextSameName()) {
+    if (!list->newOrvObject(-1)) raiseNullPointer(nullptr);
+    materials.item(materials.count() - 1)->readXML(properties.at(child));
+  }
+}
+
 } // namespace
 
 void CXMLCoder::writeDocument(XIXMLElement* fileNode) {
@@ -51,7 +97,7 @@ void CXMLCoder::writeDocument(XIXMLElement* fileNode) {
   replaceChild(fileNode, "Atmosphere");
   deleteChildren(fileNode, "Backgroung");
   replaceChild(fileNode, "Background");
-  writeList(fileNode, "Properties", "Property", doc->getProperties());
+  writeProperties(doc, fileNode);
   writeList(fileNode, "Billboards", "Billboard", ex->getBBMgrData());
   writeList(fileNode, "Lights", "Light", doc->getLights());
   writeList(fileNode, "Lights.Groups", "Lights.Group", doc->getLightsGroups());
@@ -88,8 +134,7 @@ void CXMLCoder::readDocument(XIXMLElement* fileNode) {
   if (XIXMLElement* billboards = findChild(fileNode, "Billboards"))
     readList(billboards, "Billboard", ex->getBBMgrData());
   if (findChild(fileNode, "Ambient")) {
-    if (XIXMLElement* properties = findChild(fileNode, "Properties"))
-      readList(properties, "Property", doc->getProperties());
+    if (XIXMLElement* properties = findChild(fileNode, "Properties")) readProperties(doc, properties);
     if (XIXMLElement* lights = findChild(fileNode, "Lights")) readList(lights, "Light", doc->getLights());
     if (XIXMLElement* groups = findChild(fileNode, "Lights.Groups"))
       readList(groups, "Lights.Group", doc->getLightsGroups());
