@@ -153,7 +153,7 @@ int CORV::read(COrvStream* stream) {
         return 1;
       }
     } else {
-      raiseError("Reading legacy options files is not available in this build");
+      readLegacy(stream);
     }
     mReadingLegacyData = false;
     return 0;
@@ -195,9 +195,17 @@ int CORV::write(COrvStream* stream) {
   return 2;
 }
 
-int CORV::readShader(COrvProperty*, COrvStream* stream) {
+int CORV::readShader(COrvProperty* property, COrvStream* stream) {
   try {
     if (!stream) raiseNullPointer("read strem is NULL");
+    int start = stream->getPosition();
+    unsigned char first = 0;
+    int got = stream->read(&first, 1);
+    stream->setPosition(start);
+    if (got != 1 || first != '<') {
+      readLegacyShader(property, stream);
+      return 0;
+    }
     raiseError("Shader files are not available in this build");
   } catch (const std::exception& error) {
     message(error.what());
