@@ -153,7 +153,7 @@ int CORV::read(COrvStream* stream) {
         return 1;
       }
     } else {
-      raiseError("Reading legacy options files is not available in this build");
+      readLegacy(stream);
     }
     mReadingLegacyData = false;
     return 0;
