@@ -1,6 +1,7 @@
 #include "CXMLCoder.h"
 
 #include "CORV.h"
+#include "TObjectMgr.h"
 #include "OrvRaise.h"
 #include "OrvTreeOps.h"
 
@@ -19,13 +20,6 @@ XIXMLElement* writeList(XIXMLElement* fileNode, const char* listName, const char
   return element;
 }
 
-// The view options of a kind of view: rendering and compression settings.
-void writeViewOptions(XIXMLElement* listElement) {
-  XIXMLElement* options = getOrCreateChild(listElement, "Options");
-  addChild(options, "Rendering");
-  addChild(options, "Compression");
-}
-
 // Empties the collection, then appends one object per child element of the name.
 template <class I>
 void readList(XIXMLElement* listElement, const char* itemName, TOrvObjectMgr<I>* list) {
@@ -33,6 +27,41 @@ void readList(XIXMLElement* listElement, const char* itemName, TOrvObjectMgr<I>*
   const TandrelXML::XMLKey& key = listElement->GetKey(itemName);
   for (XIXMLElement* child = listElement->FindElement(key); child; child = child->GetNextSameName())
     if (!list->newOrvObject(-1)) raiseNullPointer(nullptr);
+}
+
+// The internal collection behind a document list.
+template <class Impl, class I>
+TObjectMgr<Impl, I>& internalList(TOrvObjectMgr<I>* list) {
+  auto* internal = dynamic_cast<TObjectMgr<Impl, I>*>(list);
+  if (!internal) raiseNullPointer(nullptr);
+  return *internal;
+}
+
+// The internal view options behind a document's view category.
+template <class Impl, class I>
+Impl& internalRecord(I* record) {
+  auto* internal = dynamic_cast<Impl*>(record);
+  if (!internal) raiseNullPointer(nullptr);
+  return *internal;
+}
+
+// Replaces the list element, then one item element per object, written by the object.
+template <class Impl, class I>
+XIXMLElement* writeItems(XIXMLElement* parent, const char* listName, TOrvObjectMgr<I>* list) {
+  XIXMLElement* element = replaceChild(parent, listName);
+  TObjectMgr<Impl, I>& items = internalList<Impl>(list);
+  for (int i = 0; i < items.count(); ++i) items.item(i)->writeXML(element);
+  return element;
+}
+
+// Empties the collection, then appends one object per child element of the
+// name, each read from its element.
+template <class Impl, class I>
+void readItems(XIXMLElement* listElement, const char* itemName, TOrvObjectMgr<I>* list) {
+  TObjectMgr<Impl, I>& items = internalList<Impl>(list);
+  while (items.count() > 0) items.removeObject(-1);
+  for (XIXMLElement* child = findChild(listElement, itemName); child; child = child->GetNextSameName())
+    items.append()->readXML(child);
 }
 
 } // namespace
@@ -44,7 +73,7 @@ void CXMLCoder::writeDocument(XIXMLElement* fileNode) {
 
   deleteFirstChild(fileNode, "Heliodon");
   deleteFirstChild(fileNode, "Image");
-  replaceChild(fileNode, "Preview");
+  doc->renderingOptions().writeXML(getOrCreateChild(replaceChild(fileNode, "Preview"), "Options"));
   writeList(fileNode, "Heliodons", "Heliodon", doc->getHeliodons());
   getOrCreateChild(fileNode, "Heliodons");
   replaceChild(fileNode, "Ambient");
@@ -52,18 +81,23 @@ void CXMLCoder::writeDocument(XIXMLElement* fileNode) {
   deleteChildren(fileNode, "Backgroung");
   replaceChild(fileNode, "Background");
   writeList(fileNode, "Properties", "Property", doc->getProperties());
-  writeList(fileNode, "Billboards", "Billboard", ex->getBBMgrData());
+  writeItems<COrvBBMgrData>(fileNode, "Billboards", ex->getBBMgrData());
   writeList(fileNode, "Lights", "Light", doc->getLights());
   writeList(fileNode, "Lights.Groups", "Lights.Group", doc->getLightsGroups());
-  writeViewOptions(writeList(fileNode, "Perspective.Views", "Perspective.View", doc->getCameras()));
-  writeViewOptions(writeList(fileNode, "Parallel.Views", "Parallel.View", doc->getParallelViews()));
-  writeViewOptions(writeList(fileNode, "Panoramas", "Panorama", doc->getPanoramas()));
-  writeViewOptions(writeList(fileNode, "Animations", "Animation", doc->getAnimations()));
-  writeViewOptions(writeList(fileNode, "View.Objects", "View.Object", doc->getViewObjects()));
+  XIXMLElement* cameras = writeList(fileNode, "Perspective.Views", "Perspective.View", doc->getCameras());
+  internalRecord<CImageRenderingOpt>(ex->getImageRenderingOpt()).writeXML(cameras);
+  XIXMLElement* parallel = writeItems<COrvParallelView>(fileNode, "Parallel.Views", doc->getParallelViews());
+  internalRecord<CAnimRenderingOpt>(ex->getParallelViewOpt()).writeXML(parallel);
+  XIXMLElement* panoramas = writeItems<COrvPanorama>(fileNode, "Panoramas", doc->getPanoramas());
+  internalRecord<CAnimRenderingOpt>(ex->getPanoramaViewOpt()).writeXML(panoramas);
+  XIXMLElement* animations = writeList(fileNode, "Animations", "Animation", doc->getAnimations());
+  internalRecord<CAnimRenderingOpt>(ex->getAnimRenderingOpt()).writeXML(animations);
+  XIXMLElement* objects = writeItems<CViewObject>(fileNode, "View.Objects", doc->getViewObjects());
+  internalRecord<CViewObjectOpt>(ex->getViewObjectOpt()).writeXML(objects);
   XIXMLElement* working = replaceChild(fileNode, "Working.Window");
-  writeList(working, "Parallel.Views", "Parallel.View", ex->getWorkingWindow());
-  replaceChild(fileNode, "Object.Definition");
-  writeList(fileNode, "Object.Instances", "Object.Instance", doc->getObjectInstances());
+  writeItems<COrvParallelView>(working, "Parallel.Views", ex->getWorkingWindow());
+  internalRecord<COrvOrvObjectDefinition>(doc->getObjectDefinition()).writeXML(fileNode);
+  writeItems<COrvObjectInstance>(fileNode, "Object.Instances", doc->getObjectInstances());
   deleteFirstChild(fileNode, "Current.Id");
 }
 
@@ -72,21 +106,37 @@ void CXMLCoder::readDocument(XIXMLElement* fileNode) {
   COrvMgrEx* ex = doc->getMgrEx(ORV_EXTENDED_VERSION_CURRENT);
   if (!ex) raiseNullPointer(nullptr);
 
-  if (!findChild(fileNode, "Image"))
-    if (XIXMLElement* views = findChild(fileNode, "Perspective.Views"))
-      readList(views, "Perspective.View", doc->getCameras());
+  if (XIXMLElement* preview = findChild(fileNode, "Preview"))
+    if (XIXMLElement* options = findChild(preview, "Options"))
+      if (XIXMLElement* rendering = findChild(options, "Rendering")) doc->renderingOptions().readXML(rendering);
+  CImageRenderingOpt& imageOptions = internalRecord<CImageRenderingOpt>(ex->getImageRenderingOpt());
+  if (XIXMLElement* image = findChild(fileNode, "Image")) {
+    imageOptions.readXML(image);
+  } else if (XIXMLElement* views = findChild(fileNode, "Perspective.Views")) {
+    readList(views, "Perspective.View", doc->getCameras());
+    imageOptions.readXML(views);
+  }
   if (!findChild(fileNode, "Heliodon"))
     if (XIXMLElement* heliodons = findChild(fileNode, "Heliodons"))
       readList(heliodons, "Heliodon", doc->getHeliodons());
-  if (XIXMLElement* views = findChild(fileNode, "Parallel.Views"))
-    readList(views, "Parallel.View", doc->getParallelViews());
-  if (XIXMLElement* panoramas = findChild(fileNode, "Panoramas")) readList(panoramas, "Panorama", doc->getPanoramas());
-  if (XIXMLElement* animations = findChild(fileNode, "Animations"))
+  if (XIXMLElement* views = findChild(fileNode, "Parallel.Views")) {
+    readItems<COrvParallelView>(views, "Parallel.View", doc->getParallelViews());
+    internalRecord<CAnimRenderingOpt>(ex->getParallelViewOpt()).readXML(views);
+  }
+  if (XIXMLElement* panoramas = findChild(fileNode, "Panoramas")) {
+    readItems<COrvPanorama>(panoramas, "Panorama", doc->getPanoramas());
+    internalRecord<CAnimRenderingOpt>(ex->getPanoramaViewOpt()).readXML(panoramas);
+  }
+  if (XIXMLElement* animations = findChild(fileNode, "Animations")) {
     readList(animations, "Animation", doc->getAnimations());
-  if (XIXMLElement* objects = findChild(fileNode, "View.Objects"))
-    readList(objects, "View.Object", doc->getViewObjects());
+    internalRecord<CAnimRenderingOpt>(ex->getAnimRenderingOpt()).readXML(animations);
+  }
+  if (XIXMLElement* objects = findChild(fileNode, "View.Objects")) {
+    if (findChild(objects, "View.Object")) readItems<CViewObject>(objects, "View.Object", doc->getViewObjects());
+    internalRecord<CViewObjectOpt>(ex->getViewObjectOpt()).readXML(objects);
+  }
   if (XIXMLElement* billboards = findChild(fileNode, "Billboards"))
-    readList(billboards, "Billboard", ex->getBBMgrData());
+    readItems<COrvBBMgrData>(billboards, "Billboard", ex->getBBMgrData());
   if (findChild(fileNode, "Ambient")) {
     if (XIXMLElement* properties = findChild(fileNode, "Properties"))
       readList(properties, "Property", doc->getProperties());
@@ -96,10 +146,14 @@ void CXMLCoder::readDocument(XIXMLElement* fileNode) {
     XIXMLElement* working = findChild(fileNode, "Working.Window");
     if (!working) raiseNullPointer(nullptr);
     if (XIXMLElement* views = findChild(working, "Parallel.Views"))
-      readList(views, "Parallel.View", ex->getWorkingWindow());
+      readItems<COrvParallelView>(views, "Parallel.View", ex->getWorkingWindow());
   }
+  if (XIXMLElement* insertion = findChild(fileNode, "InsertionObject"))
+    internalRecord<COrvInsertionObject>(ex->getInsertionObject()).readXML(insertion);
+  if (XIXMLElement* definition = findChild(fileNode, "Object.Definition"))
+    internalRecord<COrvOrvObjectDefinition>(doc->getObjectDefinition()).readXML(definition);
   if (XIXMLElement* instances = findChild(fileNode, "Object.Instances"))
-    readList(instances, "Object.Instance", doc->getObjectInstances());
+    readItems<COrvObjectInstance>(instances, "Object.Instance", doc->getObjectInstances());
 }
 
 } // namespace TdOrv
