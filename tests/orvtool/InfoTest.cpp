@@ -68,7 +68,7 @@ TEST_F(Info, JsonHoldsTheSameUnderStableKeys) {
   for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"application", "boundingBox", "comments", "counts", "file", "fileVersion",
                                             "format", "images", "language", "library", "libraryVersion",
-                                            "previewImage", "url"}));
+                                            "materials", "previewImage", "url"}));
   EXPECT_EQ(json["file"], file);
   EXPECT_EQ(json["format"], "native");
   EXPECT_EQ(json["fileVersion"], (Json{{"major", 5}, {"minor", 0}}));
