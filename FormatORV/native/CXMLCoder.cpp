@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "CORV.h"
+#include "CProperty.h"
 #include "CXMLCursor.h"
 #include "OrvRaise.h"
 #include "OrvTreeOps.h"
@@ -37,6 +38,50 @@ void readList(XIXMLElement* listElement, const char* itemName, TOrvObjectMgr<I>*
   const TandrelXML::XMLKey& key = listElement->GetKey(itemName);
   for (XIXMLElement* child = listElement->FindElement(key); child; child = child->GetNextSameName())
     if (!list->newOrvObject(-1)) raiseNullPointer(nullptr);
+}
+
+// The materials, one "Property" each, in a "Properties" element that ends
+// last. Other content of the former element (elements the library does not
+// know, comments) moves into the new one and keeps its place among the
+// materials: the n-th "Property" gives way to the n-th material.
+void writeProperties(CORV* doc, XIXMLElement* fileNode) {
+  XIXMLElement* old = findChild(fileNode, "Properties");
+  XIXMLElement* fresh = addChild(fileNode, "Properties");
+  CXMLCursor properties(doc, fresh);
+  TObjectMgr<CProperty, COrvProperty>& materials = doc->materials();
+  int next = 0;
+  if (old) {
+    const TandrelXML::XMLKey& property = old->GetKey("Property");
+    for (TandrelXML::XIXMLNode* node = old->GetFirstChild(); node;) {
+      TandrelXML::XIXMLNode* following = node->GetNext();
+      XIXMLElement* element = node->AsElement();
+      if (element && element->GetName() == property) {
+        if (next < materials.count()) materials.item(next++)->writeXML(properties);
+      } else {
+        node->SetParent(fresh);
+      }
+      node = following;
+    }
+  }
+  while (next < materials.count()) materials.item(next++)->writeXML(properties);
+  for (XIXMLElement* element = findChild(fileNode, "Properties"); element != fresh;) {
+    XIXMLElement* following = element->GetNextSameName();
+    element->AsNode()->Delete();
+    element = following;
+  }
+}
+
+// Empties the material collection, then reads one material per "Property".
+void readProperties(CORV* doc, XIXMLElement* element) {
+  TObjectMgr<CProperty, COrvProperty>& materials = doc->materials();
+  TOrvObjectMgr<COrvProperty>* list = doc->getProperties();
+  while (list->getNbObjects() > 0) list->removeObject(-1);
+  CXMLCursor properties(doc, element);
+  const TandrelXML::XMLKey& key = element->GetKey("Property");
+  for (XIXMLElement* child = element->FindElement(key); child; child = child->GetNextSameName()) {
+    if (!list->newOrvObject(-1)) raiseNullPointer(nullptr);
+    materials.item(materials.count() - 1)->readXML(properties.at(child));
+  }
 }
 
 // The internal collection behind a public one of the document.
@@ -105,7 +150,7 @@ void CXMLCoder::writeDocument(XIXMLElement* fileNode) {
   static_cast<CAmbiance*>(doc->getAmbient())->writeXML(file);
   static_cast<CAtmosphere*>(doc->getAtmosphere())->writeXML(file);
   static_cast<CBackground*>(doc->getBackground())->writeXML(file);
-  writeList(fileNode, "Properties", "Property", doc->getProperties());
+  writeProperties(doc, fileNode);
   writeList(fileNode, "Billboards", "Billboard", ex->getBBMgrData());
   writeItems<CLight>(file, "Lights", doc->getLights());
   writeItems<COrvLightsGroup>(file, "Lights.Groups", doc->getLightsGroups());
@@ -160,8 +205,7 @@ void CXMLCoder::readDocument(XIXMLElement* fileNode) {
     static_cast<CAmbiance*>(doc->getAmbient())->readXML(file.at(ambient));
     static_cast<CAtmosphere*>(doc->getAtmosphere())->readXML(file.at(file.require("Atmosphere")));
     static_cast<CBackground*>(doc->getBackground())->readXML(file.at(CBackground::requireElement(file)));
-    if (XIXMLElement* properties = findChild(fileNode, "Properties"))
-      readList(properties, "Property", doc->getProperties());
+    if (XIXMLElement* properties = findChild(fileNode, "Properties")) readProperties(doc, properties);
     if (XIXMLElement* lights = file.find("Lights")) readItemsIfAny<CLight>(file.at(lights), "Light", doc->getLights());
     readItems<COrvLightsGroup>(file.at(file.require("Lights.Groups")), "Lights.Group", doc->getLightsGroups());
     XIXMLElement* working = findChild(fileNode, "Working.Window");
