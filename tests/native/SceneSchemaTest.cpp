@@ -226,6 +226,124 @@ TEST(SceneSchema, FixtureReadsIntoTheModel) {
   EXPECT_STREQ(d.doc->getAnimations()->getOrvObject(0)->getName(), "Walk");
 }
 
+// A camera and an animation with two paths, built through the interfaces.
+void addViews(COrvMgr* doc) {
+  COrvCamera* camera = doc->getCameras()->newOrvObject(-1);
+  camera->setName("Front");
+  camera->setViewFlags(3);
+  camera->setPosition({1, 2, 3});
+  camera->setTarget({-1, -2, -3});
+  camera->setRoll(1.5);
+  camera->setFocal(35);
+  IOrvAnimation* animation = doc->getAnimations()->getOrvObject(0);
+  animation->setName("Tour");
+  for (int p = 0; p < 2; ++p) {
+    IOrvCameraPath* path = animation->getCameraPaths()->newOrvObject(-1);
+    path->setName(p ? "Garden" : "Hall");
+    path->setViewFlags(true);
+    path->setActive(false);
+    path->setDuration(2.5 + p);
+    path->setNbXImage(3);
+    path->setSpeedOn(true);
+    path->setSpeed(1.5);
+    path->setPathClosed(false);
+    for (int i = 0; i < 3; ++i) *path->getPoints()->newOrvObject(-1) = {i * 1.0, i * 2.0, i * 3.0 + p};
+    for (int k = 0; k < 2; ++k) {
+      COrvCamKey* key = path->getCamKeys()->newOrvObject(-1);
+      key->setPitch(10.0 * (k + 1));
+      key->setKeyType(k + 1);
+      key->setTarget({0, 0, 1.0 * k});
+    }
+    path->setCurrentTime(0.5);
+  }
+  animation->setCurrentPath(1);
+}
+
+TEST(SceneSchema, CameraAndCameraPathItemsAreWrittenInOrder) {
+  Document d;
+  addViews(d.doc);
+  std::string saved = d.save();
+  EXPECT_EQ(segment(saved, "\t\t<Perspective.View>", "</Focal>\n"),
+            "\t\t<Perspective.View>\n\t\t\t<Name en=\"Front\"/>\n\t\t\t<View.Flags>3</View.Flags>\n"
+            "\t\t\t<Position\n\t\t\t\t X=\"1.000000\"\n\t\t\t\t Y=\"2.000000\"\n\t\t\t\t Z=\"3.000000\"/>\n"
+            "\t\t\t<Target\n\t\t\t\t X=\"-1.000000\"\n\t\t\t\t Y=\"-2.000000\"\n\t\t\t\t Z=\"-3.000000\"/>\n"
+            "\t\t\t<Roll>1.500000</Roll>\n\t\t\t<Focal>35.000000</Focal>\n");
+  // The camera's own options and its (undefined, hence empty) insertion object follow its view information.
+  EXPECT_NE(segment(saved, "\t\t<Perspective.View>", "</Perspective.View>\n")
+                .find("\t\t\t<Options>\n\t\t\t\t<Rendering/>\n\t\t\t\t<Compression/>\n\t\t\t</Options>\n"
+                      "\t\t\t<InsertionObject/>\n\t\t</Perspective.View>\n"),
+            std::string::npos);
+  EXPECT_EQ(segment(saved, "\t\t\t\t<Camera.Path>", "\t\t\t\t\t\t<Camera.Key"),
+            "\t\t\t\t<Camera.Path>\n\t\t\t\t\t<Name en=\"Hall\"/>\n\t\t\t\t\t<View.Flags/>\n"
+            "\t\t\t\t\t<Movie.Duration>2.500000</Movie.Duration>\n\t\t\t\t\t<Nb.Images.Extra>3</Nb.Images.Extra>\n"
+            "\t\t\t\t\t<Speed.On/>\n\t\t\t\t\t<Speed>1.500000</Speed>\n\t\t\t\t\t<Points>\n"
+            "\t\t\t\t\t\t<Point\n\t\t\t\t\t\t\t X=\"0.000000\"\n\t\t\t\t\t\t\t Y=\"0.000000\"\n\t\t\t\t\t\t\t Z=\"0.000000\"/>\n"
+            "\t\t\t\t\t\t<Point\n\t\t\t\t\t\t\t X=\"1.000000\"\n\t\t\t\t\t\t\t Y=\"2.000000\"\n\t\t\t\t\t\t\t Z=\"3.000000\"/>\n"
+            "\t\t\t\t\t\t<Point\n\t\t\t\t\t\t\t X=\"2.000000\"\n\t\t\t\t\t\t\t Y=\"4.000000\"\n\t\t\t\t\t\t\t Z=\"6.000000\"/>\n"
+            "\t\t\t\t\t</Points>\n\t\t\t\t\t<Camera.Keys>\n\t\t\t\t\t\t<Camera.Key");
+  EXPECT_NE(saved.find("\t\t\t\t\t<Current.Time>0.500000</Current.Time>\n\t\t\t\t</Camera.Path>\n"), std::string::npos);
+  EXPECT_NE(saved.find("\t\t\t<Current>1</Current>\n\t\t</Animation>\n"), std::string::npos);
+}
+
+class SceneViews : public ::testing::TestWithParam<int> {};
+
+TEST_P(SceneViews, CamerasAndPathsComeBackInEitherAxisOrder) {
+  Document writer;
+  addViews(writer.doc);
+  std::string saved = writer.save();
+  Document d(GetParam());
+  ASSERT_EQ(d.load(saved), 0) << ::testing::PrintToString(d.feedback.texts());
+  const bool swapped = GetParam() < 8;
+  ASSERT_EQ(d.doc->getCameras()->getNbObjects(), 1);
+  COrvCamera* camera = d.doc->getCameras()->getOrvObject(0);
+  EXPECT_STREQ(camera->getName(), "Front");
+  EXPECT_EQ(camera->getViewFlags(), 3);
+  expectVector(camera->getPosition(), 1, swapped ? 3 : 2, swapped ? 2 : 3);
+  EXPECT_EQ(camera->getRoll(), 1.5);
+  EXPECT_EQ(camera->getFocal(), 35.0);
+  IOrvAnimation* animation = d.doc->getAnimations()->getOrvObject(0);
+  EXPECT_STREQ(animation->getName(), "Tour");
+  ASSERT_EQ(animation->getCameraPaths()->getNbObjects(), 2);
+  EXPECT_EQ(animation->getCurrentPath(), 1);
+  IOrvCameraPath* garden = animation->getCameraPaths()->getOrvObject(1);
+  EXPECT_STREQ(garden->getName(), "Garden");
+  EXPECT_TRUE(garden->getViewFlags());
+  EXPECT_FALSE(garden->getActive());
+  EXPECT_EQ(garden->getDuration(), 3.5);
+  EXPECT_EQ(garden->getNbXImage(), 3);
+  EXPECT_TRUE(garden->getSpeedOn());
+  EXPECT_FALSE(garden->getPathClosed());
+  ASSERT_EQ(garden->getPoints()->getNbObjects(), 3);
+  expectVector(garden->getPoints()->getOrvObject(2), 2, swapped ? 7 : 4, swapped ? 4 : 7);
+  ASSERT_EQ(garden->getCamKeys()->getNbObjects(), 2);
+  EXPECT_EQ(garden->getCamKeys()->getOrvObject(1)->getPitch(), 20.0);
+  EXPECT_EQ(garden->getCamKeys()->getOrvObject(1)->getKeyType(), 2);
+  EXPECT_EQ(garden->getCurrentTime(), 0.5);
+  // Written back in the order the client reads it, the views are the same.
+  const std::string views[] = {"\t<Perspective.Views>", "\t</Animations>\n"};
+  EXPECT_EQ(segment(d.save(), views[0], views[1]), segment(saved, views[0], views[1]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Revisions, SceneViews, ::testing::Values(7, 8),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Revision" + std::to_string(info.param); });
+
+TEST(SceneSchema, PathsAreReplacedOnlyByCameraPathsWithAPath) {
+  Document d;
+  addViews(d.doc);
+  std::string saved = d.save();
+  IOrvAnimation* animation = d.doc->getAnimations()->getOrvObject(0);
+  TandrelXML::XIXMLElement* file = dynamic_cast<CORV*>(d.doc)->fileNode();
+  TandrelXML::XIXMLElement* animations = file->FindElement(file->GetKey("Animations"));
+  TandrelXML::XIXMLElement* paths =
+      animations->FindElement(file->GetKey("Animation"))->FindElement(file->GetKey("Camera.Paths"));
+  for (TandrelXML::XIXMLElement* path = paths->GetFirstElement(); path; path = paths->GetFirstElement())
+    path->AsNode()->Delete();
+  animation->setName("Renamed");
+  ASSERT_TRUE(animation->initWithXML(animations)) << ::testing::PrintToString(d.feedback.texts());
+  EXPECT_STREQ(animation->getName(), "Tour");
+  EXPECT_EQ(animation->getCameraPaths()->getNbObjects(), 2);
+}
+
 // Both axis conventions read the same file into their own order and write it
 // back unchanged.
 struct AxisCase {
