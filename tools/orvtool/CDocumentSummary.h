@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "COrvMgr.h"
+#include "CSceneSummary.h"
 
 namespace orvtool {
 
@@ -39,6 +40,7 @@ struct CDocumentSummary {
   int previewWidth = 0;  // 0 when the document has no preview image
   int previewHeight = 0;
   std::vector<Image> images;
+  CSceneSummary scene;
 
   static CDocumentSummary of(const std::string& file, bool native, TdOrv::COrvMgr* document);
 
