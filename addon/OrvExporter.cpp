@@ -22,6 +22,11 @@ void readPhotoRenderSettings(Record& record, Int32 index) {
   if (ACAPI_Environment(APIEnv_PhotoRenderID, &record, &index) != NoError) throw GS::GeneralException();
 }
 
+std::function<void(TdOrv::COrvMgr&)>& writtenHook() {
+  static std::function<void(TdOrv::COrvMgr&)> hook;
+  return hook;
+}
+
 void release(TdOrv::COrvMgr*& document) {
   if (document != nullptr) document->release();
   document = nullptr;
@@ -134,6 +139,9 @@ void OrvExporter::setApplication() {
 void OrvExporter::writeDocument() {
   if (mState.document->write(mStream.get()) != 0) throw GS::GeneralException();
   if (!mStream->close()) throw GS::GeneralException();
+  if (writtenHook()) writtenHook()(*mState.document);
 }
+
+void OrvExporter::setWrittenHook(std::function<void(TdOrv::COrvMgr&)> hook) { writtenHook() = std::move(hook); }
 
 } // namespace VEL
