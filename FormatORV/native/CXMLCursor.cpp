@@ -384,13 +384,20 @@ COrvVector CXMLCursor::getVector(const char* name) const {
 bool CXMLCursor::findVector(const char* name, COrvVector& vector) const {
   XIXMLElement* element = find(name);
   if (!element) return false;
+  vector = vectorOf(element);
+  return true;
+}
+
+COrvColor CXMLCursor::colorOf(XIXMLElement* element) const { return scanColor(requireElement(element)); }
+
+COrvVector CXMLCursor::vectorOf(XIXMLElement* element) const {
+  requireElement(element);
   COrvVector read;
   read.x = scanDoubleAttribute(element, "X");
   read.y = scanDoubleAttribute(element, "Y");
   read.z = scanDoubleAttribute(element, "Z");
   if (mDocument) mDocument->convertRead(&read);
-  vector = read;
-  return true;
+  return read;
 }
 
 XIXMLElement* CXMLCursor::putVector2D(const char* name, const COrvVector2D& vector) {

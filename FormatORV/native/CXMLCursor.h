@@ -131,6 +131,11 @@ public:
   COrvVector getVector(const char* name) const;
   bool findVector(const char* name, COrvVector& vector) const;
 
+  // The colour and the 3D vector held by an element itself (one item of a
+  // list of same-named elements), with the rules above.
+  COrvColor colorOf(TandrelXML::XIXMLElement* element) const;
+  COrvVector vectorOf(TandrelXML::XIXMLElement* element) const;
+
   // 2D vector: element N with X, Y ("%lf"), no axis rule.
   TandrelXML::XIXMLElement* putVector2D(const char* name, const COrvVector2D& vector);
   COrvVector2D getVector2D(const char* name) const;
