@@ -1,5 +1,9 @@
 // velhost: the host program. Loads an add-on and saves a host model through it.
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
@@ -82,9 +86,43 @@ int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
   return result == NoError ? 0 : 1;
 }
 
+// Out of memory anywhere (in the add-on, in a destructor during clean-up)
+// ends velhost with a message and status 2, not with an abort.
+[[noreturn]] void endOnUncaughtException() {
+  const char* text = "velhost: unexpected failure\n";
+  if (std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::bad_alloc&) {
+      text = "velhost: out of memory\n";
+    } catch (...) {
+    }
+  }
+  std::fputs(text, stderr);
+  std::fflush(stdout);
+  std::_Exit(2);
+}
+
+int run(int argc, char** argv);
+
 } // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(endOnUncaughtException);
+  // The file-size limit fails a write (and the save) instead of killing velhost.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fputs("velhost: out of memory\n", stderr);
+    return 2;
+  }
+}
+
+namespace {
+
+int run(int argc, char** argv) {
   Velhost::CommandLine line;
   std::string error;
   if (!Velhost::parseCommandLine(argc, argv, line, error)) {
@@ -142,3 +180,5 @@ int main(int argc, char** argv) {
   loader.close();
   return status;
 }
+
+} // namespace

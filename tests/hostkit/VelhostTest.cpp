@@ -68,7 +68,7 @@ TEST_F(Velhost, DoesNotLoadUnderApplicationKindOne) {
   EXPECT_TRUE(printed("the add-on does not run under application kind 1"));
 }
 
-TEST_F(Velhost, RefusalsAndFailuresLeaveNoFileAtTheDestination) {
+TEST_F(Velhost, RefusalsAndFailuresLeaveTheDestinationAsItWas) {
   struct Case {
     int type;
     const char* extra;
@@ -94,9 +94,7 @@ TEST_F(Velhost, RefusalsAndFailuresLeaveNoFileAtTheDestination) {
     } else {
       EXPECT_FALSE(printed("alert")) << output;
     }
-    // The modeler refusals end the save before anything is written: the file stays.
-    bool early = std::strstr(c.model, "modeler") != nullptr;
-    EXPECT_EQ(folder.exists("house.orv"), early) << c.model;
+    EXPECT_EQ(folder.read("house.orv"), "an older file") << c.model;
   }
 }
 
