@@ -13,15 +13,6 @@
 #include "XCXMLTree.h"
 
 namespace TdOrv {
-namespace {
-
-// The shader node of a legacy shader file (two "!" then one node in the
-// geometry database syntax), made under root.
-TOrvRef<ITCENode> readLegacyShader(CORV&, COrvStream*, ITCENode*) {
-  raiseError("Legacy shader files are not available in this build");
-}
-
-} // namespace
 
 int CORV::readShader(COrvProperty* property, COrvStream* stream) {
   try {
@@ -48,9 +39,10 @@ int CORV::readShader(COrvProperty* property, COrvStream* stream) {
       CXMLCursor cursor(this, file);
       top = CNodeSchema::read(cursor.at(cursor.require("Node")), root);
     } else {
-      mReadingLegacyData = true;
-      top = readLegacyShader(*this, stream, root);
-      if (!top) raiseError("Can't read tce");
+      // A legacy shader file: two "!" then one node in the database syntax.
+      readLegacyShader(property, stream);
+      mReadingLegacyData = false;
+      return 0;
     }
     // A node element of the root type makes no node.
     if (!top) raiseAssertion("Can't root's child");

@@ -414,13 +414,14 @@ TEST(ShaderFile, OperationFailuresAndTheirMessages) {
   EXPECT_EQ(doc.ex->writeShader(material, &stream), 2);
   EXPECT_EQ(doc.ex->readShader(material, nullptr), 1);
   EXPECT_EQ(doc.ex->readShader(nullptr, &stream), 1);
+  // A legacy shader file that ends after its two marks holds no node.
   MemoryStream legacy("!!\n");
   EXPECT_EQ(doc.ex->readShader(material, &legacy), 1);
   EXPECT_TRUE(stream.bytes().empty());
   EXPECT_EQ(doc.feedback.texts(),
             (std::vector<std::string>{"Property is NULL", "Property root's child is NULL",
                                       "read strem is NULL (pointer is NULL)", "Can't get root node",
-                                      "Legacy shader files are not available in this build"}));
+                                      "This is not a number"}));
   EXPECT_EQ(ShaderDocument::root(material)->getNbChildren(), 0);
 }
 

@@ -40,6 +40,15 @@ const std::vector<CCommand>& commands() {
        "into any material. Exit status 1 when the document cannot be read, has no such\n"
        "material, or the tree or file cannot be written.\n",
        runShader},
+      {"convert", "convert IN OUT.orv", "write any readable document as a current native document",
+       "Reads IN (a legacy options file with its database beside it, or a native\n"
+       "document of any version the library reads) and writes it to OUT.orv as a\n"
+       "current native document (\"-\" writes to standard output). A regular OUT.orv\n"
+       "is replaced only once the new document is completely written.\n"
+       "Progress is shown on standard error when it is a terminal, with the library's\n"
+       "messages; Ctrl-C cancels. Exit status 1 when IN cannot be read or OUT.orv\n"
+       "cannot be written.\n",
+       runConvert},
   };
   return all;
 }
