@@ -52,13 +52,17 @@ void OrvExporter::run() {
   checkSource(mState.params);
   settleOptions();
   ProcessWindow::open(mState.texts[kTextSaving], kProcessPhases);
+  // A failed export leaves none of the texture files it wrote: the handler
+  // removes the document, and nothing else may point at them.
   try {
     exportDocument();
   } catch (const Cancel&) {
     ProcessWindow::close();
+    MaterialsExport::removeWrittenFiles(mState);
     throw;
   } catch (...) {
     ProcessWindow::close();
+    MaterialsExport::removeWrittenFiles(mState);
     throw GS::GeneralException();
   }
   ProcessWindow::close();

@@ -64,7 +64,7 @@ void CORV::readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLRead
       element->AddData(new CPolygonsProvider(this));
     }
   } else if (is("Options") || is("Materials") || is("Lights")) {
-    raiseError("Data blocks of documents older than 2.0 are not readable in this build");
+    readLegacyDataBlock(element, stream);
   } else {
     raiseError("CData block unknow");
   }

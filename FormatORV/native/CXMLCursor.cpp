@@ -392,6 +392,8 @@ bool CXMLCursor::findVector(const char* name, COrvVector& vector) const {
   return true;
 }
 
+COrvColor CXMLCursor::colorOf(XIXMLElement* element) const { return scanColor(requireElement(element)); }
+
 COrvVector CXMLCursor::vectorOf(XIXMLElement* element) const {
   COrvVector read;
   read.x = scanDoubleAttribute(requireElement(element), "X");

@@ -133,7 +133,10 @@ public:
   TandrelXML::XIXMLElement* putVector(const char* name, const COrvVector& vector);
   COrvVector getVector(const char* name) const;
   bool findVector(const char* name, COrvVector& vector) const;
-  // The vector an element carries (for lists of same-named elements).
+
+  // The colour and the 3D vector held by an element itself (one item of a
+  // list of same-named elements), with the rules above.
+  COrvColor colorOf(TandrelXML::XIXMLElement* element) const;
   COrvVector vectorOf(TandrelXML::XIXMLElement* element) const;
 
   // 2D vector: element N with X, Y ("%lf"), no axis rule.

@@ -18,7 +18,12 @@ constexpr int fourCharCode(const char (&code)[5]) {
 constexpr int kCodecRaw = fourCharCode("raw ");
 constexpr int kCodecCinepak = fourCharCode("cvid");
 
+class COPTIO;
+
 class CCompressionOpt : public TOrvFrontier<COrvCompressionOpt> {
+  // Options files store their values as read, below the setters' ranges too.
+  friend class COPTIO;
+
 public:
   explicit CCompressionOpt(int codec) : mCodec(codec) {}
   virtual ~CCompressionOpt() = default;

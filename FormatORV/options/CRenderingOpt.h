@@ -12,7 +12,12 @@
 
 namespace TdOrv {
 
+class COPTIO;
+
 class CRenderingOpt : public TOrvFrontier<COrvRenderingOpt> {
+  // Options files store their values as read, below the setters' ranges too.
+  friend class COPTIO;
+
 public:
   CRenderingOpt(IDocument* document, int width, int height, int reflections, int refractions);
   virtual ~CRenderingOpt() = default;
