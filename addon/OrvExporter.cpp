@@ -22,6 +22,11 @@ void readPhotoRenderSettings(Record& record, Int32 index) {
   if (ACAPI_Environment(APIEnv_PhotoRenderID, &record, &index) != NoError) throw GS::GeneralException();
 }
 
+std::function<void(TdOrv::COrvMgr&)>& writtenHook() {
+  static std::function<void(TdOrv::COrvMgr&)> hook;
+  return hook;
+}
+
 void release(TdOrv::COrvMgr*& document) {
   if (document != nullptr) document->release();
   document = nullptr;
@@ -52,13 +57,17 @@ void OrvExporter::run() {
   checkSource(mState.params);
   settleOptions();
   ProcessWindow::open(mState.texts[kTextSaving], kProcessPhases);
+  // A failed export leaves none of the texture files it wrote: the handler
+  // removes the document, and nothing else may point at them.
   try {
     exportDocument();
   } catch (const Cancel&) {
     ProcessWindow::close();
+    MaterialsExport::removeWrittenFiles(mState);
     throw;
   } catch (...) {
     ProcessWindow::close();
+    MaterialsExport::removeWrittenFiles(mState);
     throw GS::GeneralException();
   }
   ProcessWindow::close();
@@ -130,6 +139,9 @@ void OrvExporter::setApplication() {
 void OrvExporter::writeDocument() {
   if (mState.document->write(mStream.get()) != 0) throw GS::GeneralException();
   if (!mStream->close()) throw GS::GeneralException();
+  if (writtenHook()) writtenHook()(*mState.document);
 }
+
+void OrvExporter::setWrittenHook(std::function<void(TdOrv::COrvMgr&)> hook) { writtenHook() = std::move(hook); }
 
 } // namespace VEL

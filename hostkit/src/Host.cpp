@@ -39,7 +39,12 @@ void Host::reset(const HostModel& model) {
   mAddonModule = RSInvalidModule;
 }
 
-std::optional<GSErrCode> Host::fault(const std::string& service, const std::string& qualifier) const {
+std::optional<GSErrCode> Host::fault(const std::string& service, const std::string& qualifier,
+                                     const std::string& index) const {
+  if (!qualifier.empty() && !index.empty()) {
+    auto found = mModel.faults.find(service + ":" + qualifier + ":" + index);
+    if (found != mModel.faults.end()) return found->second;
+  }
   if (!qualifier.empty()) {
     auto found = mModel.faults.find(service + ":" + qualifier);
     if (found != mModel.faults.end()) return found->second;
@@ -197,7 +202,8 @@ GSErrCode Host::elementGetNum(API_ElemTypeID typeID, Int32* count) {
 
 GSErrCode Host::elementGet(API_Element* element) {
   if (element == nullptr) return APIERR_BADPARS;
-  if (auto error = fault("elementGet", std::to_string(element->header.typeID))) return *error;
+  if (auto error = fault("elementGet", std::to_string(element->header.typeID), std::to_string(element->header.index)))
+    return *error;
   if (mDatabase != APIWind_FloorPlan) return APIERR_BADDATABASE;
   Int32 index = element->header.index;
   if (element->header.typeID == API_CamSetID) {
@@ -275,7 +281,7 @@ GSErrCode Host::get3DComponent(API_Component3D* component) {
   if (component == nullptr) return APIERR_BADPARS;
   API_3DTypeID typeID = component->header.typeID;
   Int32 index = component->header.index;
-  if (auto error = fault("get3DComponent", std::to_string(typeID))) return *error;
+  if (auto error = fault("get3DComponent", std::to_string(typeID), std::to_string(index))) return *error;
   if (typeID == API_BodyID) {
     Int32 total = 0;
     get3DNum(API_BodyID, &total);

@@ -43,8 +43,10 @@ public:
   API_HostFunctionTable functionTable() const;
   static const char* serviceName(int slot);
 
-  // An injected failure for service (or "service:qualifier"), if any.
-  std::optional<GSErrCode> fault(const std::string& service, const std::string& qualifier = "") const;
+  // An injected failure for service, if any: the most specific of
+  // "service:qualifier:index", "service:qualifier" and "service" that is set.
+  std::optional<GSErrCode> fault(const std::string& service, const std::string& qualifier = "",
+                                 const std::string& index = "") const;
 
   // Cancelling: from a value given to "SPRV" on (0: never), or right away.
   void setCancelAt(Int32 value) { mCancelAt = value; }
