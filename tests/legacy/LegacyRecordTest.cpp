@@ -115,3 +115,33 @@ TEST(LegacyMaterialRecord, NodesNestedBeyondTheLimitFailInsteadOfOverflowing) {
 }
 
 } // namespace
+
+namespace {
+
+// A database far larger than the reader's blocks, from a stream that hands out
+// a few bytes per call: the lights after the points still find their names.
+TEST(LegacyDatabase, LargeDatabaseFromShortReads) {
+  std::string points = "30000\n";
+  for (int i = 0; i < 30000; ++i) points += std::to_string(i) + " 1.5 -2   # point\n";
+  std::string db = "0\n" + points + "0\n1\np 0 3 0 1 2\n2\n#First light\n1 2 3 4 5 6 W 1 O\n#Second\n7 8 9 1 1 1 W 2 F\n";
+  LegacyRead scene;
+  struct Chunked : OrvTest::MemoryStream {
+    explicit Chunked(std::string bytes) : MemoryStream(std::move(bytes)) { maxChunk = 7; }
+  };
+  struct Source : OrvTest::MemoryStream {
+    explicit Source(std::string options, std::string database) : MemoryStream(std::move(options)), db(std::move(database)) {
+      maxChunk = 3;
+    }
+    TdOrv::COrvStream* openSecondary(const char*, int) override { return new Chunked(db); }
+    std::string db;
+  } source("-dbfile x.db\n", db);
+  ASSERT_EQ(scene.document->read(&source), 0) << ::testing::PrintToString(scene.feedback.texts());
+  ASSERT_EQ(scene.document->getPoints()->getNbObjects(), 30000);
+  EXPECT_DOUBLE_EQ(scene.document->getPoints()->getOrvObject(29999)->x, 29999);
+  EXPECT_DOUBLE_EQ(scene.document->getPoints()->getOrvObject(29999)->y, -2);
+  ASSERT_EQ(scene.document->getLights()->getNbObjects(), 2);
+  EXPECT_STREQ(scene.document->getLights()->getOrvObject(0)->getName(), "First light");
+  EXPECT_STREQ(scene.document->getLights()->getOrvObject(1)->getName(), "Second");
+}
+
+} // namespace
