@@ -161,7 +161,8 @@ void MaterialsExport::writeTexture(Int32 t) {
 }
 
 // Template materials keep their textures as copies in the texture folder; a
-// texture whose file cannot be had is dropped from its material.
+// texture whose file cannot be had is dropped from its material. A URL that
+// is not a file URL fails the step.
 void MaterialsExport::copyTemplateTextures() {
   makeTextureFolder();
   TdOrv::TOrvObjectMgr<TdOrv::COrvProperty>* list = mState.templateMaterials->getProperties();
@@ -170,7 +171,8 @@ void MaterialsExport::copyTemplateTextures() {
     TdOrv::COrvProperty* material = list->getOrvObject(i);
     if (material == nullptr || material->getMappingType() == kNoMapping) continue;
     const char* url = material->getTextureURL();
-    const std::string source = fileUrlToPath(url != nullptr ? url : "");
+    if (url == nullptr || *url == '\0') continue;  // a mapping without an image: nothing to copy
+    const std::string source = fileUrlToPath(url);
     std::string targetUrl;
     for (const auto& done : copied)
       if (done.first == source) targetUrl = done.second;

@@ -29,7 +29,7 @@
 // references, with the texture coordinates of the polygons) and the rest
 // (lamps, sun, heliodon, camera, view objects).
 //
-//   bench_export [FOLDER]   (default /tmp)
+//   bench_export [FOLDER [scene]]   (default /tmp; "scene" runs the scene model only)
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -381,7 +381,7 @@ bool benchScene(const std::string& folder, const std::string& addon) {
   for (int variant = 0; variant < 4; ++variant) {
     const std::string model = folder + "/bench_export_scene.json", out = folder + "/bench_export_scene.orv";
     if (!writeSceneModel(model, picture, variant, bodies)) return false;
-    Run run = fastest(2, [&] { return exportWorkingSet(model, addon, out); });
+    Run run = fastest(3, [&] { return exportWorkingSet(model, addon, out); });
     std::remove(model.c_str());
     if (!run.ok) {
       std::fprintf(stderr, "bench_export: the scene save of variant %d failed\n", variant);
@@ -410,7 +410,9 @@ int main(int argc, char** argv) {
   std::string folder = argc > 1 ? argv[1] : "/tmp";
   const std::string velhost = VELHOST_PATH, addon = ADDON_PATH;
   std::printf("%-10s %-8s %9s %9s %9s %12s\n", "polygons", "case", "seconds", "MB", "MB/s", "peak RSS MB");
+  const bool sceneOnly = argc > 2 && std::strcmp(argv[2], "scene") == 0;
   for (int polygons : {100000, 1000000}) {
+    if (sceneOnly) break;
     const int times = polygons > 100000 ? 2 : 3;
     int bodies = polygons / kPolygonsPerBody;
     std::string base = folder + "/bench_export_" + std::to_string(polygons);
