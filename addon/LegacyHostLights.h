@@ -11,9 +11,4 @@ void addHostSun(LegacyExportState& state);
 // access has been switched off again.
 void addHostLamps(LegacyExportState& state);
 
-// The sun colour (0 to 1) as 0 to 255 components, its value (brightness)
-// scaled by the sun intensity: L = truncation of intensity x 1.25, at most
-// 100 percent. Worked in 16-bit fixed point through hue, saturation and value.
-LegacyColor scaledSunColor(const double (&color)[3], Int16 intensity);
-
 } // namespace VEL

@@ -8,24 +8,11 @@
 #include "ACAPinc.h"
 #include "AddonResources.h"
 #include "GSException.h"
+#include "ComponentAccess.h"
 #include "ModelTable.h"
 
 namespace VEL {
 namespace {
-
-class ComponentAccess {
-public:
-  ComponentAccess() {
-    Int32 on = 1;
-    if (ACAPI_Environment(APIEnv_3DAccessID, &on) != NoError) throw GS::GeneralException();
-  }
-  ~ComponentAccess() {
-    Int32 off = 0;
-    ACAPI_Environment(APIEnv_3DAccessID, &off);
-  }
-  ComponentAccess(const ComponentAccess&) = delete;
-  ComponentAccess& operator=(const ComponentAccess&) = delete;
-};
 
 // The exactly compared part of a material: the name's first 32 bytes and the
 // integer fields. Materials are identical only when these are equal, so
@@ -159,7 +146,7 @@ void addHostMaterials(LegacyExportState& state) {
   state.materialMap.assign(static_cast<std::size_t>(count) + 1, 0);
   const Int32 format = state.options.format;
   const Int32 limit = legacyPropertyLimit(format);
-  ComponentAccess access;
+  ComponentAccess access(true);
   // Earlier materials by their exactly compared part, in host order.
   std::unordered_map<std::string, std::vector<std::pair<Int32, API_UmatData>>> earlier;
   Int32 next = 0;

@@ -7,7 +7,9 @@
 #include "ACAPinc.h"
 #include "AddonResources.h"
 #include "GSException.h"
+#include "DatabaseSwitch.h"
 #include "GSMemory.h"
+#include "HostDate.h"
 #include "IOLocation.h"
 
 namespace VEL {
@@ -40,24 +42,6 @@ bool readCamera(Int32 index, API_CameraType& camera, GSErrCode& error) {
   return error == NoError;
 }
 
-// The host's current database, switched to the floor plan for the scope and
-// back afterwards.
-class FloorPlan {
-public:
-  FloorPlan() {
-    if (ACAPI_Environment(APIEnv_GetDatabaseID, &mPrevious) != NoError) throw GS::GeneralException();
-    API_DatabaseInfo floorPlan{};
-    floorPlan.typeID = APIWind_FloorPlan;
-    if (ACAPI_Environment(APIEnv_ChangeDatabaseID, &floorPlan) != NoError) throw GS::GeneralException();
-  }
-  ~FloorPlan() { ACAPI_Environment(APIEnv_ChangeDatabaseID, &mPrevious); }
-  FloorPlan(const FloorPlan&) = delete;
-  FloorPlan& operator=(const FloorPlan&) = delete;
-
-private:
-  API_DatabaseInfo mPrevious{};
-};
-
 Int32 count(API_ElemTypeID type) {
   Int32 n = 0;
   if (ACAPI_Element_GetNum(type, &n) != NoError) throw GS::GeneralException();
@@ -71,17 +55,6 @@ bool hasCamera(const LegacyCameras& cameras, const LegacyVector& position, const
 }
 
 } // namespace
-
-void legacyMonthAndDay(Int32 dayOfYear, Int32& month, Int32& day) {
-  static const Int32 kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  Int32 n = std::max<Int32>(0, std::min<Int32>(dayOfYear, 364));
-  month = 1;
-  while (n >= kDays[month - 1]) {
-    n -= kDays[month - 1];
-    ++month;
-  }
-  day = n;
-}
 
 void LegacyHostScene::fill() {
   LegacyScene& scene = mState.scene;
@@ -213,7 +186,7 @@ void LegacyHostScene::gatherCameras() {
 // walk takes at most as many steps as there are cameras, so that links that
 // lead round in a circle end.
 void LegacyHostScene::floorPlanCameras() {
-  FloorPlan floorPlan;
+  DatabaseSwitch floorPlan;
   LegacyCameras& cameras = mState.scene.cameras;
   const Int32 sets = count(API_CamSetID);
   const Int32 cameraCount = count(API_CameraID);
@@ -251,7 +224,7 @@ void LegacyHostScene::floorPlanCameras() {
 }
 
 void LegacyHostScene::gatherViewObjectsAndPanoramas() {
-  FloorPlan floorPlan;
+  DatabaseSwitch floorPlan;
   if ((mState.options.viewObjects & kFromHost) && mState.params.sourceKind == 5) viewObjects();
   if ((mState.options.panoramas & kFromHost) && mState.params.sourceKind == 5) panoramas();
 }
@@ -390,9 +363,12 @@ void LegacyHostScene::fillHeliodon() {
   if (ACAPI_Environment(APIEnv_PlaceID, &place) != NoError) throw GS::GeneralException();
   h.on = 1.0f;
   h.north = static_cast<float>(place.north * 180.0 / kPi - 90.0);
-  legacyMonthAndDay(place.dayOfYear, h.month, h.day);
-  h.hour = place.minutes / 60;
-  h.minute = place.minutes % 60;
+  // The day is counted from 0 within the month here.
+  const CalendarTime time = calendarTime(place.dayOfYear, place.minutes);
+  h.month = time.month;
+  h.day = time.day - 1;
+  h.hour = time.hour;
+  h.minute = time.minute;
   Int16 code = place.placeCode;
   API_PlaceRecord record{};
   if (ACAPI_Convert(APIConvert_PlaceCodeID, &code, &record) == NoError) {

@@ -37,8 +37,4 @@ private:
   LegacyExportState& mState;
 };
 
-// Month (1 to 12) and day counted from 0 within it, of a day of the year
-// counted from 0 in a year of 365 days; days beyond the year give 31 December.
-void legacyMonthAndDay(Int32 dayOfYear, Int32& month, Int32& day);
-
 } // namespace VEL

@@ -8,23 +8,16 @@
 #include "IOFolder.h"
 #include "IOUtilScratchFile.h"
 #include "ModelTable.h"
+#include "TextureFileNames.h"
 
 namespace VEL {
 namespace {
 
 constexpr char kSeparator = '/';
 
-// A name for a file in the folder: separators and control bytes would take
-// the image out of the folder or fail to make a file, so they become "_".
-std::string fileName(const std::string& name) {
-  std::string out = name;
-  for (char& c : out)
-    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32) c = '_';
-  if (out == "." || out == "..") out = "_";
-  return out;
-}
-
 void writeImage(const EXPTextureRec& texture, const GS::String& path) {
+  if (texture.width <= 0 || texture.height <= 0) throw GS::GeneralException();
+  if (texture.pixels == nullptr) throw GS::NullPointerException();
   GSPixMapHandle pixMap = GXCreateGSPixMap(texture.width, texture.height, 72, 72, 0);
   if (pixMap == nullptr) throw GS::OutOfMemoryException();
   struct PixMapGuard {
@@ -37,8 +30,7 @@ void writeImage(const EXPTextureRec& texture, const GS::String& path) {
     GXUnlockGSPixMap(pixMap);
     throw GS::NullPointerException();
   }
-  if (texture.pixels != nullptr)
-    std::memcpy(pixels, texture.pixels,
+  std::memcpy(pixels, texture.pixels,
                 static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4);
   GXUnlockGSPixMap(pixMap);
   IOUtil::ScratchFile file{IO::Location(path)};
@@ -69,6 +61,7 @@ void writeLegacyTextures(LegacyExportState& state) {
     throw GS::GeneralException();
 
   if (!(state.options.textures & kFromHost) || count < 2) return;
+  TextureFileNames names(state.texts[kTextTexture].ToStdString());
   for (Int32 t = 2; t <= count; ++t) {
     EXPTextureRec texture{};
     ModelTable::check(table.texture->getTexture(state.model, t, &texture));
@@ -77,14 +70,15 @@ void writeLegacyTextures(LegacyExportState& state) {
       EXPHandle handle;
       ~TextureGuard() { table.texture->release(handle); }
     } guard{table, texture.handle};
+    if (!texture.valid) {
+      // Nothing to write: materials of this texture get no map.
+      if (state.texturePaths.append(GS::String()) != NoError) throw GS::OutOfMemoryException();
+      continue;
+    }
     char buffer[256] = {};
-    std::string textureName;
-    if (table.texture->getTextureName(&texture, buffer, sizeof buffer) >= 0) textureName = buffer;
-    std::string::size_type last = textureName.find_last_of('.');
-    if (last != std::string::npos) textureName.erase(last);
-    GS::String image = textureName.empty()
-                           ? GS::String::Printf("%s%d.jpg", state.texts[kTextTexture].ToCStr(), static_cast<int>(t))
-                           : GS::String::Printf("%s.jpg", fileName(textureName).c_str());
+    const bool named = table.texture->getTextureName(&texture, buffer, sizeof buffer) == NoError;
+    buffer[sizeof buffer - 1] = '\0';
+    const GS::String image(names.take(named ? buffer : nullptr, static_cast<int>(t)).c_str());
     GS::String path = GS::String::Printf("%s%c%s", state.textureFolder.ToCStr(), kSeparator, image.ToCStr());
     writeImage(texture, path);
     if (state.texturePaths.append(path) != NoError) throw GS::OutOfMemoryException();
