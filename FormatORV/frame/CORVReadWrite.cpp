@@ -126,6 +126,11 @@ bool CORV::readNative(COrvStream* stream, int start) {
     deleteFirstChild(mFileNode, "Options");
   }
   CXMLCoder(this).readDocument(mFileNode);
+  if (legacy) {
+    fixOldViewEnvironment();
+    fixOldSunLight();
+    fixOldViewOptions();
+  }
   if (!findChild(mFileNode, "Images")) {
     XIXMLElement* images = addChild(mFileNode, "Images");
     mFileNode->InsertBefore(images->AsNode(), mFileNode->GetFirstElement()->AsNode());
@@ -181,6 +186,7 @@ int CORV::write(COrvStream* stream) {
     if (mLibraryPI) mLibraryPI->SetData(kLibraryInstruction);
     CORVXMLWriteStream out(stream);
     mTree->GetRoot()->Write(&out);
+    out.flush();
     stream->setFileType(kTypeText, kCreatorOrv2);
     return 0;
   } catch (const std::exception& error) {

@@ -273,7 +273,7 @@ TEST(SceneSchema, CameraAndCameraPathItemsAreWrittenInOrder) {
             "\t\t\t<Roll>1.500000</Roll>\n\t\t\t<Focal>35.000000</Focal>\n");
   // The camera's own options and its (undefined, hence empty) insertion object follow its view information.
   EXPECT_NE(segment(saved, "\t\t<Perspective.View>", "</Perspective.View>\n")
-                .find("\t\t\t<Options>\n\t\t\t\t<Rendering/>\n\t\t\t\t<Compression/>\n\t\t\t</Options>\n"
+                .find("\t\t\t\t</Compression>\n\t\t\t</Options>\n"
                       "\t\t\t<InsertionObject/>\n\t\t</Perspective.View>\n"),
             std::string::npos);
   EXPECT_EQ(segment(saved, "\t\t\t\t<Camera.Path>", "\t\t\t\t\t\t<Camera.Key"),

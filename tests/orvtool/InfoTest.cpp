@@ -68,8 +68,8 @@ TEST_F(Info, JsonHoldsTheSameUnderStableKeys) {
   for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"application", "boundingBox", "cameraPaths", "cameras", "comments",
                                             "counts", "file", "fileVersion", "format", "heliodons", "images",
-                                            "language", "library", "libraryVersion", "lights", "previewImage",
-                                            "url"}));
+                                            "language", "library", "libraryVersion", "lights", "materials",
+                                            "previewImage", "url"}));
   EXPECT_EQ(json["file"], file);
   EXPECT_EQ(json["format"], "native");
   EXPECT_EQ(json["fileVersion"], (Json{{"major", 5}, {"minor", 0}}));
@@ -135,16 +135,33 @@ TEST_F(Info, JsonStaysValidForAnyDocumentText) {
   EXPECT_EQ(json["comments"], (Json{"caf\xEF\xBF\xBD \x01"}));
 }
 
-TEST_F(Info, LegacySceneIsRefusedWithTheLibraryReason) {
-  // The library does not read legacy options files yet: the tool passes its
-  // reason on and fails cleanly.
+TEST_F(Info, LegacySceneIsReadWithItsDatabaseBesideIt) {
+  // The options file names its database with a folder and in capitals; the
+  // tool's stream finds "scene.db" beside it, ignoring case.
   writeFile(path("old.opt"), "opt db version 4 0\n-dbfile \"Scenes/SCENE.DB\"\n");
   writeFile(path("scene.db"), "0\n3\n0 0 0\n1 0 0\n0 1 0\n0\n1\np 0 3 0 1 2\n0\n");
   ToolResult result = runTool({"info", "--json", path("old.opt")});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  Json json = Json::parse(result.out);
+  EXPECT_EQ(json["format"], "legacy");
+  EXPECT_EQ(json["fileVersion"], (Json{{"major", 4}, {"minor", 0}}));
+  EXPECT_EQ(json["counts"]["points"], 3);
+  EXPECT_EQ(json["counts"]["polygons"], 1);
+  EXPECT_EQ(json["counts"]["objectInstances"], 1);
+  // Legacy data keeps y and z in the older order; the tool's client sees them exchanged.
+  EXPECT_EQ(json["boundingBox"], (Json{{"min", {0.0, 0.0, 0.0}}, {"max", {1.0, 0.0, 1.0}}}));
+}
+
+TEST_F(Info, LegacySceneWithoutItsDatabaseFailsWithTheReason) {
+  writeFile(path("alone.opt"), "-dbfile \"../../secret\"\n");
+  ToolResult result = runTool({"info", path("alone.opt")});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "orvtool: " + path("old.opt") + ": Reading legacy options files is not available in this build\n" +
-                            "orvtool: " + path("old.opt") + ": the library could not read the document\n");
+  EXPECT_EQ(result.err, "orvtool: " + path("alone.opt") + ": Can't open secondary stream!\n" + "orvtool: " +
+                            path("alone.opt") + ": cannot open the database: " + path("secret") +
+                            ": No such file or directory\n" + "orvtool: " + path("alone.opt") +
+                            ": the library could not read the document\n");
 }
 
 struct BadInput {
