@@ -1,7 +1,7 @@
 #include "CAtmosphere.h"
 
 #include "ClipMessage.h"
-#include "SchemaPending.h"
+#include "SchemaGuard.h"
 
 namespace TdOrv {
 
@@ -52,12 +52,42 @@ void CAtmosphere::copyFrom(const CAtmosphere& other) {
   mUseDefault = other.mUseDefault;
 }
 
-TandrelXML::XIXMLElement* CAtmosphere::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(mDocument, "COrvAtmosphere::putInXML");
+TandrelXML::XIXMLElement* CAtmosphere::writeXML(CXMLCursor parent) const {
+  CXMLCursor atmosphere = parent.at(parent.replace("Atmosphere"));
+  atmosphere.putBool("Used", mUsed);
+  atmosphere.putColor("Color", mColor);
+  atmosphere.putDouble("Density.High", mHighDensity);
+  atmosphere.putDouble("Density.Medium", mMediumDensity);
+  atmosphere.putDouble("Density.Low", mLowDensity);
+  atmosphere.putDouble("Scale", mScale);
+  atmosphere.putDouble("Distance.Minimum", mDistanceMinimum);
+  atmosphere.putDouble("Distance.Maximum", mDistanceMaximum);
+  atmosphere.putDouble("Noise", mNoise);
+  atmosphere.putBool("Use.Default", mUseDefault);
+  return atmosphere.element();
 }
 
-bool CAtmosphere::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(mDocument, "COrvAtmosphere::initWithXML");
+void CAtmosphere::readXML(const CXMLCursor& atmosphere) {
+  setUsed(atmosphere.getBool("Used"));
+  setColor(atmosphere.getColor("Color"));
+  setHighDensity(atmosphere.getDouble("Density.High"));
+  setMediumDensity(atmosphere.getDouble("Density.Medium"));
+  setLowDensity(atmosphere.getDouble("Density.Low"));
+  setScale(atmosphere.getDouble("Scale"));
+  setDistanceMinimum(atmosphere.getDouble("Distance.Minimum"));
+  setDistanceMaximum(atmosphere.getDouble("Distance.Maximum"));
+  setNoise(atmosphere.getDouble("Noise"));
+  setUseDefault(atmosphere.getBool("Use.Default"));
+}
+
+TandrelXML::XIXMLElement* CAtmosphere::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guardedPutInXML(mDocument, "COrvAtmosphere::putInXML", parent,
+                         [&](TandrelXML::XIXMLElement* p) { return writeXML(CXMLCursor(mDocument, p)); });
+}
+
+bool CAtmosphere::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guardedInitWithXML(mDocument, "COrvAtmosphere::initWithXML", parent, "Atmosphere",
+                            [&](TandrelXML::XIXMLElement* e) { readXML(CXMLCursor(mDocument, e)); });
 }
 
 } // namespace TdOrv

@@ -1,6 +1,11 @@
 #include "COrvViewInfo.h"
 
+#include <vector>
+
+#include "CXMLCursor.h"
 #include "DefaultLightsGroupID.h"
+#include "OrvTreeOps.h"
+#include "RecordXML.h"
 
 namespace TdOrv {
 
@@ -36,6 +41,58 @@ void COrvViewInfo::copyFrom(const COrvViewInfo& other) {
   mDepthOfField.copyFrom(other.mDepthOfField);
   mRendererInfo.copyFrom(other.mRendererInfo);
   mClippingBox.copyFrom(other.mClippingBox);
+}
+
+} // namespace TdOrv
+
+namespace TdOrv {
+
+using TandrelXML::XIXMLElement;
+
+XIXMLElement* COrvViewInfo::writeXML(XIXMLElement* view) const {
+  CXMLCursor out(mDocument, addChild(view, "View.Info"));
+  out.putUUID("UUID", mUUID);
+  out.putBool("Locked", mLocked);
+  out.putInt("UI.Value", mUIValue);
+  // The records write through their public operations, which take a mutable self.
+  COrvViewInfo& self = const_cast<COrvViewInfo&>(*this);
+  putRecord(*self.mBackground, out.element());
+  putRecord(self.mForeground, out.element());
+  std::vector<COrvUUID> groups;
+  groups.reserve(static_cast<std::size_t>(mLightsGroups.count()));
+  for (int i = 0; i < mLightsGroups.count(); ++i) groups.push_back(*mLightsGroups.item(i));
+  out.putUUIDList("Lights.Groups", groups);
+  out.putString("Heliodon.Name", mHeliodonName.c_str());
+  putRecord(self.mAtmosphere, out.element());
+  putRecord(self.mDepthOfField, out.element());
+  mRendererInfo.writeXML(out.element());
+  putRecord(self.mClippingBox, out.element());
+  putRecord(self.mCameraLight, out.element());
+  putRecord(self.mRadiosityLight, out.element());
+  return out.element();
+}
+
+void COrvViewInfo::readXML(XIXMLElement* viewInfo) {
+  CXMLCursor in(mDocument, viewInfo);
+  in.findUUID("UUID", mUUID);
+  mLocked = in.getBool("Locked");
+  in.findInt("UI.Value", mUIValue);
+  if (!in.has("Backgroung")) in.require("Background");
+  initRecord(*mBackground, viewInfo);
+  in.require("Foregroung");
+  initRecord(mForeground, viewInfo);
+  const std::vector<COrvUUID> groups = in.getUUIDList("Lights.Groups");
+  while (mLightsGroups.count() > 0) mLightsGroups.removeObject(-1);
+  for (const COrvUUID& id : groups) static_cast<COrvUUID&>(*mLightsGroups.append()) = id;
+  mHeliodonName = in.getString("Heliodon.Name");
+  in.require("Atmosphere");
+  initRecord(mAtmosphere, viewInfo);
+  in.require("Depth.Of.Field");
+  initRecord(mDepthOfField, viewInfo);
+  mRendererInfo.readXML(in.require("Renderer.Info"));
+  if (in.has("Clipping.Box")) initRecord(mClippingBox, viewInfo);
+  if (in.has("Camera.Light")) initRecord(mCameraLight, viewInfo);
+  if (in.has("Radiosity.Light")) initRecord(mRadiosityLight, viewInfo);
 }
 
 } // namespace TdOrv

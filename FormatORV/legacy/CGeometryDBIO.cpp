@@ -264,15 +264,14 @@ void CGeometryDBIO::writePolygons(CWriter& writer) {
 void CGeometryDBIO::writePolygon(CWriter& writer, CPolygon& polygon, int pointCount) {
   int material = polygon.getPropertyIndex();
   if (material < 0 || material >= mPlace.materialCount) raiseError(kBadMaterial);
-  CHoleList& holes = polygon.holes();
-  int holeCount = holes.getNbObjects();
+  int holeCount = polygon.holeCount();
   bool smoothed = polygon.getSmoothed();
   if (holeCount > 0 && smoothed) message(mPlace.document, kHoledSmoothed);
   writer.writeString(holeCount > 0 ? "\nh\t" : smoothed ? "\no\t" : "\np\t");
   writer.writeInt(material);
   if (holeCount > 0) writer.writeInt(holeCount + 1);
   writeVertexList(writer, polygon.vertices(), pointCount);
-  for (int h = 0; h < holeCount; ++h) writeVertexList(writer, holes.getObject(h)->vertices(), pointCount);
+  for (int h = 0; h < holeCount; ++h) writeVertexList(writer, polygon.holes().getObject(h)->vertices(), pointCount);
 }
 
 void CGeometryDBIO::writeVertexList(CWriter& writer, CVertexList& vertices, int pointCount) {

@@ -126,7 +126,11 @@ void CXMLParser::Reset() {
 }
 
 void CXMLParser::SkipWhitespace() {
-  while (IsWhitespace(mCh)) mCh = NextChar();
+  while (IsWhitespace(mCh)) {
+    // The rest of the run straight from the window.
+    while (mPos < mFill && IsWhitespace(mWindow[mPos])) ++mPos;
+    mCh = NextChar();
+  }
 }
 
 void CXMLParser::ReadName() {

@@ -45,6 +45,7 @@ const char* usageText() {
          "  --cancel-at N     the process window reports a cancel once a progress value\n"
          "                    reaches N\n"
          "  --dialog SCRIPT   user actions for the add-on's dialogs, one a line\n"
+         "                    (also --dialog-script SCRIPT)\n"
          "  --no-dialog       asks the legacy export to run without its options dialog\n";
 }
 
@@ -83,7 +84,7 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line, std::string& err
     else if (option == "--model") line.model = value;
     else if (option == "--out") line.out = value;
     else if (option == "--prefs") line.prefs = value;
-    else if (option == "--dialog") line.dialogScript = value;
+    else if (option == "--dialog" || option == "--dialog-script") line.dialogScript = value;
     else if (option == "--type") {
       if (!parseInt(value, 1, 32767, line.type)) {
         error = "--type needs a reference number from 1 to 32767";

@@ -214,8 +214,8 @@ TEST_F(LightFixture, PersistenceFailsCleanly) {
   EXPECT_EQ(light->putInXML(nullptr), nullptr);
   EXPECT_FALSE(light->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in COrvLight::putInXML : Not available in this build",
-                                  "Exception in COrvLight::initWithXML : Not available in this build"}));
+                                  "Exception in COrvLight::putInXML : exception (pointer is NULL)",
+                                  "Exception in COrvLight::initWithXML : exception (pointer is NULL)"}));
 }
 
 TEST(LensFlare, SettersAreUncheckedAndLabelsMapToTypes) {

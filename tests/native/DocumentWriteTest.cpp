@@ -1,6 +1,8 @@
 // Saving native documents: the exact bytes of the document structure.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "COrvR.h"
@@ -25,32 +27,22 @@ std::string save(COrvMgr* doc, int expected = 0) {
   return stream.bytes();
 }
 
-const char* const kViewOptions = "\t\t<Options>\n\t\t\t<Rendering/>\n\t\t\t<Compression/>\n\t\t</Options>\n";
+// A new document saved at once, written out by hand in tests/data.
+std::string goldenNewDocument() {
+  std::ifstream file(std::string(ORV_TEST_DATA) + "/native/new-document.orv", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 std::string newDocumentText(const std::string& application = "name=\"\" version=\"\"",
                             const std::string& comments = "") {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<?Orv library=\"2.01\" file=\"5.0\"?>\n"
-                     "<?Application ") +
-         application + "?>\n" + comments +
-         "<Orv.File>\n"
-         "\t<Preview.Image><![CDATA[]]>\n\t</Preview.Image>\n"
-         "\t<Images/>\n"
-         "\t<Points><![CDATA[0 \n]]>\n\t</Points>\n"
-         "\t<Polygons><![CDATA[0 \n\n]]>\n\t</Polygons>\n"
-         "\t<Preview/>\n"
-         "\t<Heliodons>\n\t\t<Heliodon/>\n\t</Heliodons>\n"
-         "\t<Ambient/>\n\t<Atmosphere/>\n\t<Background/>\n\t<Properties/>\n\t<Billboards/>\n\t<Lights/>\n"
-         "\t<Lights.Groups>\n\t\t<Lights.Group/>\n\t</Lights.Groups>\n"
-         "\t<Perspective.Views>\n" +
-         kViewOptions + "\t</Perspective.Views>\n\t<Parallel.Views>\n" + kViewOptions +
-         "\t</Parallel.Views>\n\t<Panoramas>\n\t\t<Panorama/>\n" + kViewOptions +
-         "\t</Panoramas>\n\t<Animations>\n\t\t<Animation/>\n" + kViewOptions +
-         "\t</Animations>\n\t<View.Objects>\n" + kViewOptions +
-         "\t</View.Objects>\n"
-         "\t<Working.Window>\n\t\t<Parallel.Views/>\n\t</Working.Window>\n"
-         "\t<Object.Definition/>\n\t<Object.Instances/>\n"
-         "</Orv.File>\n";
+  std::string text = goldenNewDocument();
+  const std::string plain = "<?Application name=\"\" version=\"\"?>\n";
+  std::size_t at = text.find(plain);
+  if (at == std::string::npos) return "(the new-document fixture lacks its application line)";
+  text.replace(at, plain.size(), "<?Application " + application + "?>\n" + comments);
+  return text;
 }
 
 struct DocumentWrite : ::testing::Test {
@@ -97,7 +89,7 @@ TEST_F(DocumentWrite, UrlAndApplicationDataLiveInTheFileElement) {
   data->AddAttribute(data->GetKey("mode"), "fast");
   std::string text = save(doc);
   std::string expected = newDocumentText();
-  expected.replace(expected.find("\t<Preview/>"), 0,
+  expected.replace(expected.find("\t<Preview>"), 0,
                    "\t<Save.Url>file:///tmp/home.orv</Save.Url>\n"
                    "\t<Application.Data>\n\t\t<Exporter mode=\"fast\"/>\n\t</Application.Data>\n");
   EXPECT_EQ(text, expected);

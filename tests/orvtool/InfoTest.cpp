@@ -68,7 +68,7 @@ TEST_F(Info, JsonHoldsTheSameUnderStableKeys) {
   for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"application", "boundingBox", "comments", "counts", "file", "fileVersion",
                                             "format", "images", "language", "library", "libraryVersion",
-                                            "previewImage", "url"}));
+                                            "materials", "previewImage", "url"}));
   EXPECT_EQ(json["file"], file);
   EXPECT_EQ(json["format"], "native");
   EXPECT_EQ(json["fileVersion"], (Json{{"major", 5}, {"minor", 0}}));
@@ -134,16 +134,21 @@ TEST_F(Info, JsonStaysValidForAnyDocumentText) {
   EXPECT_EQ(json["comments"], (Json{"caf\xEF\xBF\xBD \x01"}));
 }
 
-TEST_F(Info, LegacySceneIsRefusedWithTheLibraryReason) {
-  // The library does not read legacy options files yet: the tool passes its
-  // reason on and fails cleanly.
+TEST_F(Info, LegacySceneIsReadWithTheDatabaseItNames) {
+  // The database is named with a folder and in other letter case, as scenes
+  // from Windows machines name it: its last component is found beside the
+  // options file.
   writeFile(path("old.opt"), "opt db version 4 0\n-dbfile \"Scenes/SCENE.DB\"\n");
   writeFile(path("scene.db"), "0\n3\n0 0 0\n1 0 0\n0 1 0\n0\n1\np 0 3 0 1 2\n0\n");
   ToolResult result = runTool({"info", "--json", path("old.opt")});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "orvtool: " + path("old.opt") + ": Reading legacy options files is not available in this build\n" +
-                            "orvtool: " + path("old.opt") + ": the library could not read the document\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  Json json = Json::parse(result.out);
+  EXPECT_EQ(json["format"], "legacy");
+  EXPECT_EQ(json["fileVersion"]["major"], 4);
+  EXPECT_EQ(json["counts"]["points"], 3);
+  EXPECT_EQ(json["counts"]["polygons"], 1);
+  EXPECT_EQ(json["libraryVersion"], nullptr);
 }
 
 struct BadInput {

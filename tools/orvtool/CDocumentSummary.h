@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CMaterialListing.h"
 #include "COrvMgr.h"
 
 namespace orvtool {
@@ -39,6 +40,7 @@ struct CDocumentSummary {
   int previewWidth = 0;  // 0 when the document has no preview image
   int previewHeight = 0;
   std::vector<Image> images;
+  CMaterialListing materials;
 
   static CDocumentSummary of(const std::string& file, bool native, TdOrv::COrvMgr* document);
 

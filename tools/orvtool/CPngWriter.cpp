@@ -1,14 +1,14 @@
 #include "CPngWriter.h"
 
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
+
+#include "COrvFileStreams.h"
 
 namespace orvtool {
 namespace {
@@ -68,42 +68,17 @@ bool CPngWriter::write(const std::string& path, int width, int height, const uns
   if (path == "-") {
     if (!encode(stdout, width, height, pixels, error)) return false;
     if (std::fflush(stdout) != 0) {
-      *error = std::strerror(errno);
+      *error = errno == EPIPE ? "output closed" : std::strerror(errno);
       return false;
     }
     return true;
   }
 
-  std::vector<char> temporary(path.begin(), path.end());
-  const char suffix[] = ".XXXXXX";
-  temporary.insert(temporary.end(), suffix, suffix + sizeof suffix);
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) {
-    *error = std::strerror(errno);
-    return false;
-  }
-  // mkstemp makes the file private; give it the mode a new file gets.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  std::FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    *error = std::strerror(errno);
-    close(fd);
-    unlink(temporary.data());
-    return false;
-  }
-  bool written = encode(file, width, height, pixels, error);
-  if (std::fclose(file) != 0 && written) {
-    *error = std::strerror(errno);
-    written = false;
-  }
-  if (written && std::rename(temporary.data(), path.c_str()) != 0) {
-    *error = std::strerror(errno);
-    written = false;
-  }
-  if (!written) unlink(temporary.data());
-  return written;
+  TdOrv::COrvSafeFile file;
+  if (!file.open(path, error)) return false;
+  // Given up unless committed: no partial picture is left under the name.
+  if (!encode(file.file(), width, height, pixels, error)) return false;
+  return file.commit(error);
 }
 
 } // namespace orvtool

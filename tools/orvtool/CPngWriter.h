@@ -8,8 +8,9 @@ namespace orvtool {
 
 class CPngWriter {
 public:
-  // Writes `path` ("-": standard output) through a temporary file beside it,
-  // so that a failure leaves no partial file. False with the reason in `error`.
+  // Writes `path` ("-": standard output) as a safe save (a regular file is
+  // replaced only when complete; devices and pipes are written in place).
+  // False with the reason in `error`.
   static bool write(const std::string& path, int width, int height, const unsigned int* pixels,
                     std::string* error);
 };

@@ -33,6 +33,13 @@ const std::vector<CCommand>& commands() {
        "path of each file written. Images without pixels are skipped with a message.\n"
        "Exit status 1 when the document cannot be read or a file cannot be written.\n",
        runImages},
+      {"shader", "shader FILE INDEX OUT", "write the shader tree of one material as a shader file",
+       "Reads FILE and writes the shader node tree of material INDEX (counted from 0\n"
+       "in the materials list, as \"orvtool info\" lists them) as a stand-alone shader\n"
+       "file OUT (\"-\" writes to standard output), which the library's readShader reads\n"
+       "into any material. Exit status 1 when the document cannot be read, has no such\n"
+       "material, or the tree or file cannot be written.\n",
+       runShader},
   };
   return all;
 }

@@ -1,4 +1,6 @@
 // orvtool: inspects scene documents through the COrvR library.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -78,6 +80,10 @@ int dispatch(const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // A closed output and the file-size limit become write errors that are
+  // reported, instead of signals that end the program mid-save.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   int status;
   try {
     status = dispatch(std::vector<std::string>(argv + 1, argv + argc));
@@ -85,8 +91,9 @@ int main(int argc, char** argv) {
     report(error.what());
     status = kExitBadInput;
   }
+  errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    report("cannot write the standard output");
+    report(errno == EPIPE ? "output closed" : "cannot write the standard output");
     if (status == kExitOk) status = kExitBadInput;
   }
   return status;
