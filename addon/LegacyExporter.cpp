@@ -121,15 +121,21 @@ void LegacyExporter::writeFiles() {
   if (mState.options.additionalInfo == 0) scene.fill();
   scene.computeBounds();
   if (mState.options.additionalInfo == 0) scene.fillFog();
+  // The options file is complete before the database is written. A failed
+  // export keeps neither file; a cancelled one keeps the partial database
+  // only. A failure while the options file itself is written leaves the
+  // destination as it was.
+  bool optionsWritten = false;
   try {
     writeOptionsFile();
+    optionsWritten = true;
     writeDatabaseFile();
   } catch (const Cancel&) {
+    if (optionsWritten) LegacyFile(*mState.params.destination).removeTarget();
     throw;
   } catch (...) {
-    // Neither file of a failed export stays: the database goes here, the
-    // options file at the destination with the handler.
     LegacyFile(databaseLocation()).removeTarget();
+    if (optionsWritten) LegacyFile(*mState.params.destination).removeTarget();
     throw;
   }
 }

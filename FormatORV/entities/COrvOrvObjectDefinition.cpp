@@ -85,8 +85,8 @@ TandrelXML::XIXMLElement* COrvOrvObjectDefinition::writeXML(TandrelXML::XIXMLEle
   out.putLabel("Placement", mPlacement, Labels::kPlacement);
   out.putVector("Up", mUp);
   out.putDouble("Initial.Angle", mInitialAngle);
-  TandrelXML::XIXMLElement* properties = out.replace("Properties");
-  for (int i = 0; i < mProperties.count(); ++i) putRecord(*mProperties.item(i), properties);
+  CXMLCursor properties = out.at(out.replace("Properties"));
+  for (int i = 0; i < mProperties.count(); ++i) mProperties.item(i)->writeXML(properties);
   out.putUUID("LightGroupID", mLightGroupId);
   out.putVector("Model.Rotation", mModelRotation);
   out.putMatrix("Model.Rotation.Matrixs", mModelRotationMatrix);
@@ -131,7 +131,7 @@ void COrvOrvObjectDefinition::readXML(TandrelXML::XIXMLElement* element) {
   if (TandrelXML::XIXMLElement* properties = in.find("Properties")) {
     while (mProperties.count() > 0) mProperties.removeObject(-1);
     for (TandrelXML::XIXMLElement* item = findChild(properties, "Property"); item; item = item->GetNextSameName())
-      initRecord(*mProperties.append(), item);
+      mProperties.append()->readXML(in.at(item));
   }
   mLightGroupId = in.getUUID("LightGroupID");
   in.getString("Class");

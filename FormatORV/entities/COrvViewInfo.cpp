@@ -5,7 +5,6 @@
 #include "CXMLCursor.h"
 #include "DefaultLightsGroupID.h"
 #include "OrvTreeOps.h"
-#include "RecordXML.h"
 
 namespace TdOrv {
 
@@ -54,21 +53,19 @@ XIXMLElement* COrvViewInfo::writeXML(XIXMLElement* view) const {
   out.putUUID("UUID", mUUID);
   out.putBool("Locked", mLocked);
   out.putInt("UI.Value", mUIValue);
-  // The records write through their public operations, which take a mutable self.
-  COrvViewInfo& self = const_cast<COrvViewInfo&>(*this);
-  putRecord(*self.mBackground, out.element());
-  putRecord(self.mForeground, out.element());
+  mBackground->writeXML(out);
+  mForeground.writeXML(out);
   std::vector<COrvUUID> groups;
   groups.reserve(static_cast<std::size_t>(mLightsGroups.count()));
   for (int i = 0; i < mLightsGroups.count(); ++i) groups.push_back(*mLightsGroups.item(i));
   out.putUUIDList("Lights.Groups", groups);
   out.putString("Heliodon.Name", mHeliodonName.c_str());
-  putRecord(self.mAtmosphere, out.element());
-  putRecord(self.mDepthOfField, out.element());
+  mAtmosphere.writeXML(out);
+  mDepthOfField.writeXML(out);
   mRendererInfo.writeXML(out.element());
-  putRecord(self.mClippingBox, out.element());
-  putRecord(self.mCameraLight, out.element());
-  putRecord(self.mRadiosityLight, out.element());
+  mClippingBox.writeXML(out);
+  mCameraLight.writeXML(out);
+  mRadiosityLight.writeXML(out);
   return out.element();
 }
 
@@ -77,22 +74,18 @@ void COrvViewInfo::readXML(XIXMLElement* viewInfo) {
   in.findUUID("UUID", mUUID);
   mLocked = in.getBool("Locked");
   in.findInt("UI.Value", mUIValue);
-  if (!in.has("Backgroung")) in.require("Background");
-  initRecord(*mBackground, viewInfo);
-  in.require("Foregroung");
-  initRecord(mForeground, viewInfo);
+  mBackground->readXML(in.at(CBackground::requireElement(in)));
+  mForeground.readXML(in.at(in.require("Foregroung")));
   const std::vector<COrvUUID> groups = in.getUUIDList("Lights.Groups");
   while (mLightsGroups.count() > 0) mLightsGroups.removeObject(-1);
   for (const COrvUUID& id : groups) static_cast<COrvUUID&>(*mLightsGroups.append()) = id;
   mHeliodonName = in.getString("Heliodon.Name");
-  in.require("Atmosphere");
-  initRecord(mAtmosphere, viewInfo);
-  in.require("Depth.Of.Field");
-  initRecord(mDepthOfField, viewInfo);
+  mAtmosphere.readXML(in.at(in.require("Atmosphere")));
+  mDepthOfField.readXML(in.at(in.require("Depth.Of.Field")));
   mRendererInfo.readXML(in.require("Renderer.Info"));
-  if (in.has("Clipping.Box")) initRecord(mClippingBox, viewInfo);
-  if (in.has("Camera.Light")) initRecord(mCameraLight, viewInfo);
-  if (in.has("Radiosity.Light")) initRecord(mRadiosityLight, viewInfo);
+  if (XIXMLElement* box = in.find("Clipping.Box")) mClippingBox.readXML(in.at(box));
+  if (XIXMLElement* light = in.find("Camera.Light")) mCameraLight.readXML(in.at(light));
+  if (XIXMLElement* light = in.find("Radiosity.Light")) mRadiosityLight.readXML(in.at(light));
 }
 
 } // namespace TdOrv

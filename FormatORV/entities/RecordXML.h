@@ -1,23 +1,10 @@
-// Element writers and readers of embedded records reached through their
-// public persistence operations, which report their own failures: a failure
-// then ends the enclosing write or read with a plain error without text.
+// A check shared by the records that copy a data element of their own into
+// what they write.
 #pragma once
 #include "OrvRaise.h"
 #include "TandrelXML.h"
 
 namespace TdOrv {
-
-template <class R>
-TandrelXML::XIXMLElement* putRecord(R& record, TandrelXML::XIXMLElement* parent) {
-  TandrelXML::XIXMLElement* element = record.putInXML(parent);
-  if (!element) raiseError(nullptr);
-  return element;
-}
-
-template <class R>
-void initRecord(R& record, TandrelXML::XIXMLElement* parent) {
-  if (!record.initWithXML(parent)) raiseError(nullptr);
-}
 
 // A record copies its own data element into what it writes: a parent inside
 // that element would make the copy grow while it is made.

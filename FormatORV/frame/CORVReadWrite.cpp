@@ -186,6 +186,7 @@ int CORV::write(COrvStream* stream) {
     if (mLibraryPI) mLibraryPI->SetData(kLibraryInstruction);
     CORVXMLWriteStream out(stream);
     mTree->GetRoot()->Write(&out);
+    out.flush();
     stream->setFileType(kTypeText, kCreatorOrv2);
     return 0;
   } catch (const std::exception& error) {

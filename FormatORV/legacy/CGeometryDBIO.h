@@ -20,6 +20,7 @@ namespace TdOrv {
 class COrvExtStorage;
 class CNumberReader;
 class CReader;
+class CTextBatch;
 class CWriter;
 class IDocument;
 
@@ -61,8 +62,8 @@ private:
   template <class Source>
   void readVertexList(Source& source, CVertexList& vertices);
 
-  void writePolygon(CWriter& writer, CPolygon& polygon, int pointCount);
-  void writeVertexList(CWriter& writer, CVertexList& vertices, int pointCount);
+  void writePolygon(CTextBatch& text, CPolygon& polygon, int pointCount);
+  void writeVertexList(CTextBatch& text, CVertexList& vertices, int pointCount);
 
   CGeometryPlace mPlace;
 };

@@ -267,7 +267,8 @@ TEST_F(SceneSave, TextureFailuresFailTheExportAndLeaveNoFiles) {
     folder.write("house.orv", "an older file");
     EXPECT_EQ(save("\"faults\": {" + c.fault + "}, " + members), kFailed) << c.what;
     EXPECT_FALSE(hooked) << c.what;
-    EXPECT_FALSE(folder.exists("house.orv")) << c.what;
+    // A failed save leaves the older document as it was.
+    EXPECT_EQ(folder.read("house.orv"), "an older file") << c.what;
     EXPECT_FALSE(folder.exists("house_Textures")) << c.what;
     EXPECT_FALSE(host().processWindowOpen()) << c.what;
   }
@@ -283,7 +284,7 @@ TEST_F(SceneSave, TextureFailuresFailTheExportAndLeaveNoFiles) {
   HostKitTest::runCommand("rmdir '" + textureFolder() + "'", listingSink);
   folder.write("house_Textures", "not a folder");
   EXPECT_EQ(save(members), kFailed);
-  EXPECT_FALSE(folder.exists("house.orv"));
+  EXPECT_EQ(folder.read("house.orv"), "an older file");
   EXPECT_EQ(folder.read("house_Textures"), "not a folder");
 
   // One texture only: the folder is made, and no image written.

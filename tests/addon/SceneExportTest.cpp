@@ -392,7 +392,7 @@ TEST_F(SceneSave, AFailedReadOfOneLampMaterialOrCameraSetFailsTheExport) {
               kFailed)
         << c.what;
     EXPECT_FALSE(hooked) << c.what;
-    EXPECT_FALSE(folder.exists("house.orv")) << c.what;
+    EXPECT_EQ(folder.read("house.orv"), "an older file") << c.what;
     EXPECT_FALSE(host().access3D()) << c.what;
     EXPECT_FALSE(host().processWindowOpen()) << c.what;
     EXPECT_EQ(host().currentDatabase(), APIWind_3D) << c.what;

@@ -414,13 +414,14 @@ TEST(ShaderFile, OperationFailuresAndTheirMessages) {
   EXPECT_EQ(doc.ex->writeShader(material, &stream), 2);
   EXPECT_EQ(doc.ex->readShader(material, nullptr), 1);
   EXPECT_EQ(doc.ex->readShader(nullptr, &stream), 1);
+  // A legacy shader file that ends after its two marks holds no node.
   MemoryStream legacy("!!\n");
   EXPECT_EQ(doc.ex->readShader(material, &legacy), 1);
   EXPECT_TRUE(stream.bytes().empty());
   EXPECT_EQ(doc.feedback.texts(),
             (std::vector<std::string>{"Property is NULL", "Property root's child is NULL",
                                       "read strem is NULL (pointer is NULL)", "Can't get root node",
-                                      "Legacy shader files are not available in this build"}));
+                                      "This is not a number"}));
   EXPECT_EQ(ShaderDocument::root(material)->getNbChildren(), 0);
 }
 
@@ -519,5 +520,71 @@ TEST(ShaderFile, TableWithMillionsOfValues) {
   for (int i = 0; i < size; i += 1000) ASSERT_EQ(read->getValue(i), static_cast<float>(i) * 0.5f) << i;
   EXPECT_EQ(read->getValue(size - 1), 0.0f);
 }
+
+} // namespace
+
+namespace {
+
+// The public persistence of a material: one "Property" under any element
+// (here the client's application data), read back by another material.
+TEST(MaterialPersistence, PutInXmlAndInitWithXmlUnderAClientElement) {
+  ShaderDocument doc;
+  COrvProperty* material = doc.newMaterial();
+  material->setName("Slate");
+  material->setScale(3);
+  material->setTextureURL("file:///slate.jpg");
+  TandrelXML::XIXMLElement* data = doc.doc->getApplicationData("test");
+  ASSERT_NE(data, nullptr);
+  TandrelXML::XIXMLElement* element = material->putInXML(data);
+  ASSERT_NE(element, nullptr);
+  EXPECT_STREQ(element->GetName(), "Property");
+
+  COrvProperty* other = doc.newMaterial();
+  EXPECT_TRUE(other->initWithXML(data));
+  EXPECT_STREQ(other->getName(), "Slate");
+  EXPECT_EQ(other->getScale(), 3.0);
+  EXPECT_STREQ(other->getTextureURL(), "file:///slate.jpg");
+  EXPECT_EQ(std::memcmp(other->getId(), material->getId(), sizeof(COrvUUID)), 0) << "the identity is read too";
+  EXPECT_EQ(doc.write(other), doc.write(material));
+
+  // An element without "Property" is a failure under the operation's name.
+  TandrelXML::XIXMLElement* empty = element->AddElement(element->GetKey("Empty"));
+  EXPECT_FALSE(other->initWithXML(empty));
+  EXPECT_EQ(doc.feedback.texts(),
+            std::vector<std::string>{"Exception in COrvProperty::initWithXML : exception (pointer is NULL)"});
+  EXPECT_STREQ(other->getName(), "Slate");
+}
+
+struct UnlabelledCase {
+  const char* name;
+  void (*set)(ITCENode* node);
+  const char* message;
+};
+
+class UnlabelledValue : public ::testing::TestWithParam<UnlabelledCase> {};
+
+// Values the setters take but the format has no label for fail the write.
+TEST_P(UnlabelledValue, WriteFailsWithTheLabelError) {
+  ShaderDocument doc;
+  COrvProperty* material = doc.newMaterial();
+  material->setTextureURL("");
+  TOrvRef<ITCENode> chess = ShaderDocument::make(material, eChessNode);
+  completeShape(material, chess.get());
+  ITCENode* mapping = ShaderDocument::root(material)->getChild(0);
+  mapping->setChild(0, chess.get());
+  GetParam().set(mapping);
+  doc.write(material, 2);
+  EXPECT_EQ(doc.feedback.texts(), std::vector<std::string>{GetParam().message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, UnlabelledValue,
+    ::testing::Values(UnlabelledCase{"Projection",
+                                     [](ITCENode* mapping) { mapping->asMappingNode()->setProjection(9); },
+                                     "No label for the value (9) [Planetary..Mapping.UV]"},
+                      UnlabelledCase{"ChessGeometry",
+                                     [](ITCENode* mapping) { mapping->getChild(0)->asChessNode()->setGeometry(-1); },
+                                     "No label for the value (-1) [Cylinder..Cube]"}),
+    [](const ::testing::TestParamInfo<UnlabelledCase>& info) { return std::string(info.param.name); });
 
 } // namespace

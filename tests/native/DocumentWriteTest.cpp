@@ -137,3 +137,48 @@ TEST_F(DocumentWrite, WriteFailuresAreReported) {
 }
 
 } // namespace
+
+namespace {
+
+// Records the size of every write the library makes.
+struct CountingStream : MemoryStream {
+  void write(const void* data, int size) override {
+    sizes.push_back(size);
+    MemoryStream::write(data, size);
+  }
+  std::vector<int> sizes;
+};
+
+} // namespace
+
+// A large document reaches the client in a few large writes (a client over a
+// FILE* would otherwise make a system call per small piece), with the same
+// bytes as a small document written piece by piece.
+TEST_F(DocumentWrite, ALargeDocumentReachesTheClientInLargeWrites) {
+  doc->getProperties()->newOrvObject(-1);
+  for (int i = 0; i < 20000; ++i) {
+    *doc->getPoints()->newOrvObject(-1) = {i * 0.5, -1.0 * i, 2.0};
+    COrvPolygon* p = doc->getPolygons()->newOrvObject(-1);
+    for (int v = 0; v < 4; ++v) p->getVertices()->newOrvObject(-1)->point = (i + v) % 20000;
+  }
+  CountingStream stream;
+  ASSERT_EQ(doc->write(&stream), 0);
+  ASSERT_GT(stream.sizes.size(), 2u);
+  for (size_t i = 0; i + 1 < stream.sizes.size(); ++i) EXPECT_EQ(stream.sizes[i], 65536) << i;
+  EXPECT_LE(stream.sizes.back(), 65536);
+  EXPECT_NE(stream.bytes().find("<Points><![CDATA[20000 \n0.0 0.0 2.0 \n0.5 -1.0 2.0 \n"), std::string::npos);
+  EXPECT_NE(stream.bytes().find("\np\t0 4 19999 0 1 2 \n]]>\n\t</Polygons>\n"), std::string::npos);
+  // Read back and written again: the same geometry blocks.
+  COrvMgr* again = COrvMgr::createDocument(&feedback);
+  MemoryStream in(stream.bytes());
+  ASSERT_EQ(again->read(&in), 0);
+  auto blocks = [](const std::string& text) {
+    size_t from = text.find("\t<Points>"), to = text.find("</Polygons>");
+    return from == std::string::npos || to == std::string::npos ? std::string() : text.substr(from, to - from);
+  };
+  std::string written = save(again);
+  EXPECT_FALSE(blocks(written).empty());
+  EXPECT_TRUE(blocks(written) == blocks(stream.bytes()));
+  again->release();
+  EXPECT_TRUE(feedback.messages.empty());
+}

@@ -112,6 +112,32 @@ void printContour(TOrvObjectMgr<COrvVertex>* vertices) {
   }
 }
 
+// The cameras and lights the document carries, in the client's axis order.
+void printCamerasAndLights(COrvMgr* doc) {
+  TOrvObjectMgr<COrvCamera>* cameras = doc->getCameras();
+  std::printf("  cameras: %d\n", cameras->getNbObjects());
+  for (int i = 0; i < cameras->getNbObjects(); ++i) {
+    const COrvCamera* camera = cameras->getOrvObject(i);
+    const COrvVector* from = camera->getPosition();
+    const COrvVector* to = camera->getTarget();
+    std::printf("    %3d: \"%s\"%s at (%g, %g, %g) looking at (%g, %g, %g), focal %g\n", i, camera->getName(),
+                camera->isCurrent() ? " (current)" : "", from->x, from->y, from->z, to->x, to->y, to->z,
+                camera->getFocal());
+  }
+  static const char* const kTypes[] = {"point", "spot", "parallel"};
+  TOrvObjectMgr<COrvLight>* lights = doc->getLights();
+  std::printf("  lights: %d\n", lights->getNbObjects());
+  for (int i = 0; i < lights->getNbObjects(); ++i) {
+    const COrvLight* light = lights->getOrvObject(i);
+    const COrvVector* at = light->getPosition();
+    const COrvColor* color = light->getColor();
+    int type = light->getType();
+    std::printf("    %3d: \"%s\" %s light%s at (%g, %g, %g), power %g, colour (%d, %d, %d)\n", i, light->getName(),
+                type >= 0 && type < 3 ? kTypes[type] : "unknown", light->getActive() ? "" : " (off)", at->x, at->y,
+                at->z, light->getPower(), color->red, color->green, color->blue);
+  }
+}
+
 void printDocument(COrvMgr* doc, const std::string& path) {
   int major = 0, minor = 0;
   doc->getFileVersion(&major, &minor);
@@ -143,6 +169,7 @@ void printDocument(COrvMgr* doc, const std::string& path) {
     std::printf("\n");
   }
   if (polygons->getNbObjects() > kListed) std::printf("    ... %d more\n", polygons->getNbObjects() - kListed);
+  printCamerasAndLights(doc);
 }
 
 std::string text(const char* value) { return value != nullptr ? value : ""; }

@@ -183,6 +183,7 @@ CDocumentSummary CDocumentSummary::of(const std::string& file, bool native, COrv
       {"objectInstances", "Object instances", countOf(document->getObjectInstances())},
   };
   summary.materials = CMaterialListing::of(document);
+  summary.scene = CSceneSummary::of(document);
   return summary;
 }
 
@@ -207,6 +208,7 @@ std::string CDocumentSummary::text() const {
     line(out, "Image " + std::to_string(image.index), image.uuid + "  " + size);
   }
   materials.appendText(out);
+  out += scene.text();
   return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "CMaterialListing.h"
 #include "COrvMgr.h"
+#include "CSceneSummary.h"
 
 namespace orvtool {
 
@@ -41,6 +42,7 @@ struct CDocumentSummary {
   int previewHeight = 0;
   std::vector<Image> images;
   CMaterialListing materials;
+  CSceneSummary scene;
 
   static CDocumentSummary of(const std::string& file, bool native, TdOrv::COrvMgr* document);
 
