@@ -11,12 +11,25 @@ COrvFileStream::COrvFileStream(const char* path, int forWriting) {
   if (path == nullptr) throw std::runtime_error("Unable to open file");
   mPath = path;
   // The file system takes UTF-8 names here, so the path opens as it is.
-  mFile = std::fopen(mPath.c_str(), forWriting != 0 ? "wb" : "rb");
+  if (forWriting != 0) {
+    // A safe save: the file is put in place when the stream ends.
+    mSafe.reset(new TdOrv::COrvSafeFile());
+    std::string why;
+    if (!mSafe->open(mPath, &why)) throw std::runtime_error("Unable to open file");
+    mFile = mSafe->file();
+    return;
+  }
+  mFile = std::fopen(mPath.c_str(), "rb");
   if (mFile == nullptr) throw std::runtime_error("Unable to open file");
 }
 
+// A written file replaces the destination only when every write went through.
 COrvFileStream::~COrvFileStream() {
-  if (mFile != nullptr) std::fclose(mFile);
+  if (mSafe != nullptr) {
+    if (!mWriteFailed) mSafe->commit(nullptr);
+  } else if (mFile != nullptr) {
+    std::fclose(mFile);
+  }
 }
 
 std::size_t COrvFileStream::folderLength() const {
@@ -55,11 +68,14 @@ int COrvFileStream::read(void* buffer, int count) {
 void COrvFileStream::write(const void* data, int count) {
   if (count <= 0) return;
   std::size_t written = data != nullptr ? std::fwrite(data, 1, static_cast<std::size_t>(count), mFile) : 0;
-  if (written < static_cast<std::size_t>(count)) error("Unable to write in file");
+  if (written < static_cast<std::size_t>(count)) {
+    mWriteFailed = true;
+    error("Unable to write in file");
+  }
 }
 
 int COrvFileStream::getPosition() {
-  long position = std::ftell(mFile);
+  off_t position = ftello(mFile);
   if (position < 0 || position > INT_MAX) {
     error("COrvFileStream::getPosition (Can't get pos)");
     return -1;
@@ -71,7 +87,7 @@ void COrvFileStream::setPosition(int position) {
   if (std::fseek(mFile, position, SEEK_SET) != 0) error("COrvFileStream::setPosition (Can't set pos)");
 }
 
-int COrvFileStream::queryStatus() { return 1; }
+int COrvFileStream::queryStatus() { return mWriteFailed ? 0 : 1; }
 
 void COrvFileStream::error(const char* text) {
   std::fputs(text, stdout);

@@ -1,7 +1,10 @@
 // A COrvStream over a C runtime file, used to read native templates.
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "COrvFileStreams.h"
 
 #include "COrvStream.h"
 
@@ -9,8 +12,9 @@ namespace TdOrv {
 
 class COrvFileStream : public COrvStream {
 public:
-  // Opens path (UTF-8) for writing ("wb") when forWriting is nonzero, else for
-  // reading ("rb"); std::runtime_error "Unable to open file" when it cannot.
+  // Opens path (UTF-8) for writing when forWriting is nonzero (a safe save,
+  // completed when the stream ends without a failed write), else for reading
+  // ("rb"); std::runtime_error "Unable to open file" when it cannot.
   COrvFileStream(const char* path, int forWriting);
   ~COrvFileStream() override;
   COrvFileStream(const COrvFileStream&) = delete;
@@ -25,6 +29,7 @@ public:
   void write(const void* data, int count) override;
   int getPosition() override;
   void setPosition(int position) override;
+  // 0 once a write failed, else 1.
   int queryStatus() override;
 
   const std::string& path() const { return mPath; }
@@ -37,6 +42,8 @@ private:
 
   std::string mPath;
   std::FILE* mFile = nullptr;
+  std::unique_ptr<TdOrv::COrvSafeFile> mSafe;  // writing only
+  bool mWriteFailed = false;
 };
 
 } // namespace TdOrv

@@ -1,4 +1,5 @@
 #include "GSOrvExternal.h"
+#include "SaveFailure.h"
 
 #include <climits>
 #include <cmath>
@@ -42,7 +43,7 @@ GSOrvExternal::GSOrvExternal(EXPModel* model, const StringList& texts)
     : mModel(model), mTable(ModelTable::get()), mTexts(texts) {
   if (model == nullptr) throw GS::NullPointerException();
   Int32 bodyComponents = 0;
-  if (ACAPI_3D_GetNum(API_BodyID, &bodyComponents) != NoError) throw GS::GeneralException();
+  checkHostCall(ACAPI_3D_GetNum(API_BodyID, &bodyComponents), "ACAPI_3D_GetNum");
   check(mTable.model->getElementCount(model, &mElementCount));
   Int64 points = 0, polygons = 0;
   for (Int32 e = 1; e <= mElementCount; ++e) {

@@ -1,5 +1,6 @@
 // VEL::GSOrvFeedback: the feedback the native export hands to its document.
-// The export reports its own failures; the library's messages are not shown,
+// The export reports its own failures; the library's messages are not shown
+// (the first is kept as the cause of a failing save, see SaveFailure.h),
 // and the library is never asked to stop (cancelling goes through the
 // external storage).
 #pragma once

@@ -1,5 +1,8 @@
 #include "HostMaterialName.h"
 
+#include <cstdio>
+#include <vector>
+
 #include "COrvUtf8Transcoder.h"
 
 namespace VEL {
@@ -10,9 +13,11 @@ std::string cleanMaterialName(const std::string& hostName) {
   std::string cleaned = hostName.substr(0, kKept);
   for (char& c : cleaned)
     if (c == '"') c = '_';
-  long sum = 0;
+  int sum = 0;
   for (char c : hostName) sum += static_cast<signed char>(c);
-  return cleaned + std::to_string(sum);
+  std::vector<char> name(cleaned.size() + 24);
+  std::snprintf(name.data(), name.size(), "%s%d", cleaned.c_str(), sum);
+  return name.data();
 }
 
 std::string materialName(const std::string& hostName) {

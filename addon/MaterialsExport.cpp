@@ -1,4 +1,5 @@
 #include "MaterialsExport.h"
+#include "SaveFailure.h"
 
 #include <cstring>
 #include <memory>
@@ -146,18 +147,22 @@ void MaterialsExport::writeTexture(Int32 t) {
   GS::String path = GS::String::Printf("%s%c%s", mState.textureFolder.ToCStr(), '/', fileName.c_str());
   IO::Location location(path);
   IO::File file(location, IO::File::Create);
-  if (file.GetStatus() != NoError) throw GS::GeneralException();
+  const std::string failure = "cannot write the texture \"" + std::string(path.ToCStr()) + "\"";
+  if (file.GetStatus() != NoError) throw GS::GeneralException(failure.c_str(), file.GetStatus());
   // Counted as written from here on, so that a failed write leaves no part of it.
   mState.writtenFiles.push_back(path);
-  if (file.Open(IO::File::WriteEmptyMode) != NoError) throw GS::GeneralException();
+  GSErrCode opened = file.Open(IO::File::WriteEmptyMode);
+  if (opened != NoError) throw GS::GeneralException(failure.c_str(), opened);
   GSErrCode written = CGXWritePixMapFile(file, "image/jpeg", pixMap.pixMap, 24, 0);
   GSErrCode closed = file.Close();
-  if (written != NoError || closed != NoError) throw GS::GeneralException();
+  if (written != NoError || closed != NoError)
+    throw GS::GeneralException(failure.c_str(), written != NoError ? written : closed);
   if (mState.texturePaths.append(path) != NoError) throw GS::OutOfMemoryException();
 }
 
 // Template materials keep their textures as copies in the texture folder; a
-// texture whose file cannot be had is dropped from its material.
+// texture whose file cannot be had is dropped from its material. A URL that
+// is not a file URL fails the step.
 void MaterialsExport::copyTemplateTextures() {
   makeTextureFolder();
   TdOrv::TOrvObjectMgr<TdOrv::COrvProperty>* list = mState.templateMaterials->getProperties();
@@ -166,7 +171,8 @@ void MaterialsExport::copyTemplateTextures() {
     TdOrv::COrvProperty* material = list->getOrvObject(i);
     if (material == nullptr || material->getMappingType() == kNoMapping) continue;
     const char* url = material->getTextureURL();
-    const std::string source = fileUrlToPath(url != nullptr ? url : "");
+    if (url == nullptr || *url == '\0') continue;  // a mapping without an image: nothing to copy
+    const std::string source = fileUrlToPath(url);
     std::string targetUrl;
     for (const auto& done : copied)
       if (done.first == source) targetUrl = done.second;
@@ -207,7 +213,7 @@ void MaterialsExport::exportHostMaterials() {
 
 void MaterialsExport::convertHostMaterials() {
   Int32 count = 0;
-  if (ACAPI_3D_GetNum(API_UmatID, &count) != NoError) throw GS::GeneralException();
+  checkHostCall(ACAPI_3D_GetNum(API_UmatID, &count), "ACAPI_3D_GetNum");
   if (mState.hostMaterials == nullptr) {
     mState.hostMaterials =
         TdOrv::COrvMgr::createDocument(nullptr, nullptr, static_cast<TdOrv::EVersionORV>(OrvExporter::kDocumentRevision));
@@ -219,7 +225,7 @@ void MaterialsExport::convertHostMaterials() {
     API_Component3D component{};
     component.header.typeID = API_UmatID;
     component.header.index = a;
-    if (ACAPI_3D_GetComponent(&component) != NoError) throw GS::GeneralException();
+    checkHostCall(ACAPI_3D_GetComponent(&component), "ACAPI_3D_GetComponent");
     const API_UmatData& host = component.umat.data;
     TdOrv::COrvProperty& material = appendMaterial(mState.hostMaterials);
     std::string name(host.name, strnlen(host.name, sizeof host.name));

@@ -1,4 +1,5 @@
 #include "ModelBounds.h"
+#include "SaveFailure.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace VEL {
 ModelBounds ModelBounds::compute() {
   ModelBounds bounds;
   Int32 bodyCount = 0;
-  if (ACAPI_3D_GetNum(API_BodyID, &bodyCount) != NoError) throw GS::GeneralException();
+  checkHostCall(ACAPI_3D_GetNum(API_BodyID, &bodyCount), "ACAPI_3D_GetNum");
   bool any = false;
   for (Int32 b = 1; b <= bodyCount; ++b) {
     API_Component3D component{};
@@ -18,14 +19,14 @@ ModelBounds ModelBounds::compute() {
     component.header.index = b;
     GSErrCode error = ACAPI_3D_GetComponent(&component);
     if (error == APIERR_DELETED) continue;
-    if (error != NoError) throw GS::GeneralException();
+    checkHostCall(error, "ACAPI_3D_GetComponent");
     const API_BodyType body = component.body;
     const double (&m)[3][4] = body.tranmat;
     for (Int32 v = 1; v <= body.nVert; ++v) {
       API_Component3D vertex{};
       vertex.header.typeID = API_VertID;
       vertex.header.index = v;
-      if (ACAPI_3D_GetComponent(&vertex) != NoError) throw GS::GeneralException();
+      checkHostCall(ACAPI_3D_GetComponent(&vertex), "ACAPI_3D_GetComponent");
       const double x0 = vertex.vert.x, y0 = vertex.vert.y, z0 = vertex.vert.z;
       const double x = m[0][0] * x0 + m[0][1] * y0 + m[0][2] * z0 + m[0][3];
       const double y = m[1][0] * x0 + m[1][1] * y0 + m[1][2] * z0 + m[1][3];

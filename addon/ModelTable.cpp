@@ -26,12 +26,12 @@ void ModelTable::accept(const EXPModelFunctionTable* table) {
 
 const EXPModelFunctionTable& ModelTable::get() {
   const EXPModelFunctionTable* table = EXPGetModelFunctionTable();
-  if (table == nullptr) throw GS::GeneralException();
+  if (table == nullptr) throw GS::GeneralException("the host gave no model function table");
   return *table;
 }
 
 void ModelTable::check(GSErrCode result) {
-  if (result < 0) throw GS::GeneralException(result);
+  if (result < 0) throw GS::GeneralException("a model function of the host failed", result);
 }
 
 } // namespace VEL

@@ -1,4 +1,5 @@
 #include "OrvExporter.h"
+#include "SaveFailure.h"
 
 #include "ACAPinc.h"
 #include "AddonEntry.h"
@@ -19,7 +20,12 @@ constexpr Int32 kProcessPhases = 3;
 
 template <typename Record>
 void readPhotoRenderSettings(Record& record, Int32 index) {
-  if (ACAPI_Environment(APIEnv_PhotoRenderID, &record, &index) != NoError) throw GS::GeneralException();
+  checkHostCall(ACAPI_Environment(APIEnv_PhotoRenderID, &record, &index), "ACAPI_Environment");
+}
+
+std::function<void(TdOrv::COrvMgr&)>& writtenHook() {
+  static std::function<void(TdOrv::COrvMgr&)> hook;
+  return hook;
 }
 
 void release(TdOrv::COrvMgr*& document) {
@@ -61,6 +67,7 @@ void OrvExporter::run() {
     MaterialsExport::removeWrittenFiles(mState);
     throw;
   } catch (...) {
+    noteCurrentException();
     ProcessWindow::close();
     MaterialsExport::removeWrittenFiles(mState);
     throw GS::GeneralException();
@@ -76,12 +83,12 @@ void OrvExporter::settleOptions() {
   options.plainReset();
   Int32 version = 0;
   GSSize size = 0;
-  if (ACAPI_GetPreferences(&version, &size, nullptr) != NoError) throw GS::GeneralException();
+  checkHostCall(ACAPI_GetPreferences(&version, &size, nullptr), "ACAPI_GetPreferences");
   bool loaded = false;
   if (size == static_cast<GSSize>(sizeof(OutputOptions)) && version == kNativeOptionsVersion) {
     OutputOptions stored;
     GSSize read = size;
-    if (ACAPI_GetPreferences(&version, &read, &stored) != NoError) throw GS::GeneralException();
+    checkHostCall(ACAPI_GetPreferences(&version, &read, &stored), "ACAPI_GetPreferences");
     stored.templatePath[sizeof stored.templatePath - 1] = '\0';
     if (read == size && stored.format >= 0 && stored.format <= 255) {
       options = stored;
@@ -90,8 +97,7 @@ void OrvExporter::settleOptions() {
   }
   if (!loaded) options.resetFromHost(mState.renderEffects);
   options.format = kFormatNative;
-  if (ACAPI_SetPreferences(kNativeOptionsVersion, static_cast<GSSize>(sizeof options), &options) != NoError)
-    throw GS::GeneralException();
+  checkHostCall(ACAPI_SetPreferences(kNativeOptionsVersion, static_cast<GSSize>(sizeof options), &options), "ACAPI_SetPreferences");
 }
 
 void OrvExporter::exportDocument() {
@@ -124,7 +130,7 @@ void OrvExporter::createDocument() {
 void OrvExporter::setApplication() {
   const char* name = keptEnvironment().applicationKind == APIApp_ArchiCAD ? "ArchiCAD" : "GSModeler";
   GS::String version;
-  if (ACAPI_Environment(APIEnv_ApplicationVersionID, &version) != NoError) throw GS::GeneralException();
+  checkHostCall(ACAPI_Environment(APIEnv_ApplicationVersionID, &version), "ACAPI_Environment");
   TdOrv::COrvUtf8Transcoder transcoder(0);
   mState.document->setApplication(transcoder.toUtf8(name).c_str(), transcoder.toUtf8(version.ToCStr()).c_str());
 }
@@ -132,8 +138,12 @@ void OrvExporter::setApplication() {
 // The library pulls the points and polygons from the external storage now.
 // A document that the file did not take in full counts as not written.
 void OrvExporter::writeDocument() {
-  if (mState.document->write(mStream.get()) != 0) throw GS::GeneralException();
-  if (!mStream->close()) throw GS::GeneralException();
+  // The library's message (through the feedback) or the stream names the cause.
+  if (mState.document->write(mStream.get()) != 0) throw GS::GeneralException("the document could not be written");
+  if (!mStream->close()) throw GS::GeneralException("the file could not be written");
+  if (writtenHook()) writtenHook()(*mState.document);
 }
+
+void OrvExporter::setWrittenHook(std::function<void(TdOrv::COrvMgr&)> hook) { writtenHook() = std::move(hook); }
 
 } // namespace VEL

@@ -286,13 +286,12 @@ void SceneExport::exportCurrentView() {
 }
 
 // Read errors end the walk quietly: a camera index that holds no camera ends
-// its set, any other error every set. Each camera is visited once, so that
-// next-camera links that run in a circle end.
+// its set, any other error every set. Each camera of a set is visited once,
+// so that next-camera links that run in a circle end.
 void SceneExport::exportFloorPlanCameras() {
   DatabaseSwitch floorPlan;
   Int32 count = 0;
   if (ACAPI_Element_GetNum(API_CamSetID, &count) != NoError) return;
-  std::set<Int32> visited;
   bool failed = false;
   for (Int32 s = 1; s <= count && !failed; ++s) {
     API_Element set;
@@ -303,6 +302,7 @@ void SceneExport::exportFloorPlanCameras() {
     }
     if (!set.camSet.inUse) continue;
     const std::string setName = fixedText(set.camSet.name, sizeof set.camSet.name);
+    std::set<Int32> visited;
     for (Int32 c = set.camSet.firstCamera; c > 0 && visited.insert(c).second;) {
       API_Element camera;
       error = readElement(API_CameraID, c, camera);

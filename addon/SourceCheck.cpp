@@ -1,4 +1,5 @@
 #include "SourceCheck.h"
+#include "SaveFailure.h"
 
 #include "ACAPinc.h"
 #include "AddonResources.h"
@@ -10,14 +11,14 @@ namespace VEL {
 void checkSource(const HandlerParams& params) {
   if (params.sourceKind == 5) {
     API_3DProjectionInfo projection{};
-    if (ACAPI_Environment(APIEnv_3DProjectionID, &projection) != NoError) throw GS::GeneralException();
+    checkHostCall(ACAPI_Environment(APIEnv_3DProjectionID, &projection), "ACAPI_Environment");
     if (projection.isPersp == 0) {
       ACAPI_Alert(kAlertParallelProjection);
       throw Cancel();
     }
   } else if (params.sourceKind == 6) {
     API_WindowInfo window{};
-    if (ACAPI_Environment(APIEnv_FrontWindowID, &window) != NoError) throw GS::GeneralException();
+    checkHostCall(ACAPI_Environment(APIEnv_FrontWindowID, &window), "ACAPI_Environment");
     if (window.typeID != APIWind_3D) {
       ACAPI_Alert(kAlertNot3DWindow);
       throw Cancel();

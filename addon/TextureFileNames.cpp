@@ -1,6 +1,8 @@
 #include "TextureFileNames.h"
 
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace VEL {
 namespace {
@@ -44,8 +46,11 @@ std::string TextureFileNames::take(const char* hostName, int texture) {
     if (dot != std::string::npos) stem.erase(dot);
     stem = safeFileStem(stem);
   }
-  if (stem.empty()) stem = mFallback + std::to_string(texture);
-  return unique(stem, ".jpg", texture);
+  std::vector<char> name(stem.size() + mFallback.size() + 32);
+  if (stem.empty()) std::snprintf(name.data(), name.size(), "%s%d.jpg", mFallback.c_str(), texture);
+  else std::snprintf(name.data(), name.size(), "%s.jpg", stem.c_str());
+  std::string fileName = name.data();
+  return unique(fileName.substr(0, fileName.size() - 4), ".jpg", texture);
 }
 
 std::string TextureFileNames::takeFileName(const std::string& fileName, int number) {

@@ -24,7 +24,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   Quiet feedback;
-  for (int revision : {ORV_VERSION_CURRENT, 7}) {
+  for (int revision : {static_cast<int>(ORV_VERSION_CURRENT), 7}) {
     COrvMgr* doc = orv_new_mgr(revision, &feedback, nullptr);
     if (!doc) continue;
     TOrvObjectMgr<COrvProperty>* materials = doc->getProperties();

@@ -8,8 +8,9 @@ namespace TdOrv {
 void CAtmosphere::setDensity(double& field, double density, const char* method) {
   field = density;
   if (!mDocument) return;
-  if (density < 0 || density > 1) {
-    field = density < 0 ? 0.0 : 1.0;
+  // Not a number is out of range too and takes the lower bound.
+  if (!(density >= 0 && density <= 1)) {
+    field = density > 1 ? 1.0 : 0.0;
     reportClipped(mDocument, method);
   }
 }
@@ -20,20 +21,21 @@ void CAtmosphere::setLowDensity(double density) { setDensity(mLowDensity, densit
 
 void CAtmosphere::setScale(double scale) {
   mScale = scale;
-  if (mDocument && scale < 0) {
+  if (mDocument && !(scale >= 0)) {
     mScale = 0;
     reportClipped(mDocument, "setScale");
   }
 }
 
 // A negative far distance means "none" and is stored as 0 without a message.
+// Here and in the other setters not a number counts as negative.
 void CAtmosphere::setDistanceMaximum(double distance) {
-  mDistanceMaximum = (mDocument && distance < 0) ? 0.0 : distance;
+  mDistanceMaximum = (mDocument && !(distance >= 0)) ? 0.0 : distance;
 }
 
 void CAtmosphere::setNoise(double noise) {
   mNoise = noise;
-  if (mDocument && noise < 0) {
+  if (mDocument && !(noise >= 0)) {
     mNoise = 0;
     reportClipped(mDocument, "setNoise");
   }

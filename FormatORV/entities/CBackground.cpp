@@ -29,8 +29,9 @@ void CBackground::setType(int type) {
 // Clipped to [0, 100]; a power below 10 means the plain gradient and is kept as 1.
 void CBackground::setLinePower(double power) {
   mLinePower = power;
-  if (power < 0 || power > 100) {
-    mLinePower = power < 0 ? 0.0 : 100.0;
+  // Not a number is out of range too and takes the lower bound.
+  if (!(power >= 0 && power <= 100)) {
+    mLinePower = power > 100 ? 100.0 : 0.0;
     reportClipped(mDocument, "setLinePower");
   }
   if (mLinePower < 10) mLinePower = 1;

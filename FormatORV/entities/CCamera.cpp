@@ -92,8 +92,12 @@ TandrelXML::XIXMLElement* CCamera::writeXML(CXMLCursor parent) {
   view.putDouble("Focal", mFocal);
   putViewInfo(view, mViewInfo);
   putViewOptions(view, mRenderingOpt);
-  // The insertion object replaces its own element and reports its failures.
-  if (!mInsertionObject.putInXML(view.element())) raiseError("Can't write the insertion object");
+  // An insertion object that is not defined is an empty element; a defined
+  // one writes itself, replacing that element and reporting its failures.
+  if (!mInsertionObject.getUsed())
+    view.replace("InsertionObject");
+  else if (!mInsertionObject.putInXML(view.element()))
+    raiseError("Can't write the insertion object");
   return view.element();
 }
 
@@ -106,7 +110,9 @@ void CCamera::readXML(const CXMLCursor& view) {
   setFocal(view.getDouble("Focal"));
   readViewInfo(view.at(view.require("View.Info")), mViewInfo);
   readViewOptions(view, mRenderingOpt);
-  if (view.has("InsertionObject") && !mInsertionObject.initWithXML(view.element()))
+  // Only a defined insertion object has its axis positions.
+  TandrelXML::XIXMLElement* insertion = view.find("InsertionObject");
+  if (insertion && view.at(insertion).has("AxesPositions") && !mInsertionObject.initWithXML(view.element()))
     raiseError("Can't read the insertion object");
 }
 

@@ -13,13 +13,13 @@ CLight::CLight(CBaseObjectMgr* parent) : mParent(parent), mLightsGroups(document
   static_cast<COrvUUID&>(*mLightsGroups.append()) = defaultLightsGroupID();
 }
 
-// The clipping setters clip silently.
-void CLight::setPower(double power) { mPower = clip(power, 0.0, kMaxPower); }
-void CLight::setConeAngle(double angle) { mConeAngle = clip(angle, 0.0, kMaxConeAngle); }
-void CLight::setSharpness(double sharpness) { mSharpness = clip(sharpness, 0.0, 1.0); }
-void CLight::setShadowPower(double power) { mShadowPower = clip(power, 0.0, 1.0); }
+// The clipping setters clip silently; not a number takes the lower bound.
+void CLight::setPower(double power) { mPower = clipOrLow(power, 0.0, kMaxPower); }
+void CLight::setConeAngle(double angle) { mConeAngle = clipOrLow(angle, 0.0, kMaxConeAngle); }
+void CLight::setSharpness(double sharpness) { mSharpness = clipOrLow(sharpness, 0.0, 1.0); }
+void CLight::setShadowPower(double power) { mShadowPower = clipOrLow(power, 0.0, 1.0); }
 void CLight::setMapSize(int size) { mMapSize = clip(size, 0, kMaxMapSize); }
-void CLight::setBias(double bias) { mBias = clip(bias, 0.0, 1.0); }
+void CLight::setBias(double bias) { mBias = clipOrLow(bias, 0.0, 1.0); }
 
 TandrelXML::XIXMLElement* CLight::writeXML(CXMLCursor parent) const {
   CXMLCursor light = parent.at(parent.add("Light"));

@@ -40,6 +40,11 @@ public:
   // Takes every value of the other link; the collection stays.
   void copyFrom(const CVRPanoLink& other);
 
+  // Adds the element under parent and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent) const;
+  // Reads the object from its own element; raises on a missing required item.
+  void readXML(TandrelXML::XIXMLElement* element);
+
 private:
   struct CEnd {
     int index = 0;

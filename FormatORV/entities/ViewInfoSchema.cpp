@@ -1,13 +1,11 @@
 #include "ViewInfoSchema.h"
 
-#include "OrvRaise.h"
-
 namespace TdOrv {
 
-// The element layout of the view information comes with the schema of the
-// views; until it is in the build, views that carry one fail to persist.
-TandrelXML::XIXMLElement* putViewInfo(CXMLCursor, const COrvViewInfo&) { raiseError("Not available in this build"); }
+TandrelXML::XIXMLElement* putViewInfo(CXMLCursor owner, const COrvViewInfo& info) {
+  return info.writeXML(owner.element());
+}
 
-void readViewInfo(const CXMLCursor&, COrvViewInfo&) { raiseError("Not available in this build"); }
+void readViewInfo(const CXMLCursor& element, COrvViewInfo& info) { info.readXML(element.element()); }
 
 } // namespace TdOrv

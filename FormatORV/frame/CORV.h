@@ -141,6 +141,7 @@ public:
   CPointList& points() { return *mPoints; }
   CPolygonList& polygons() { return *mPolygons; }
   TObjectMgr<CProperty, COrvProperty>& materials() { return *mMaterials; }
+  CRenderingOpt& renderingOptions() { return *mRenderingOpt; }
   bool matrixActive() const { return mMatrixActive; }
   void setReadingLegacyData(bool reading) { mReadingLegacyData = reading; }
   const std::string& applicationName() const { return mApplicationName; }
@@ -171,6 +172,13 @@ private:
   CLegacyScene legacyScene();
   // Heliodon 0 and the sun-study options from the sun record of an options file.
   void convertOldHeliodon();
+  // The fix-ups of documents older than 2.0 (one background, atmosphere, sun
+  // and set of options for the whole scene): to every view its background
+  // and atmosphere; the "Sun" light of other programs as the heliodon; to
+  // every view its category's options and the active heliodon.
+  void fixOldViewEnvironment();
+  void fixOldSunLight();
+  void fixOldViewOptions();
   void createMembers();
   void destroyMembers();
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "CBufferedReadStream.h"
 #include "CDatabaseIO.h"
 #include "CLegacyScene.h"
 #include "COPTIO.h"
@@ -74,14 +75,18 @@ void CORV::readLegacy(COrvStream* stream) {
   // Each options file declares its own variant; one without a header is of
   // the current one, also when a version 3.5 file was read before.
   mLegacyVariant = 2;
-  CTokenReader reader(stream, this);
+  CBufferedReadStream options(stream);
+  CTokenReader reader(&options, this);
   CLegacyScene scene = legacyScene();
   COPTIO(&reader, 0).read(scene, true);
 
   std::unique_ptr<COrvStream, ReleaseStream> database(stream->openSecondary(databaseName(mDatabasePath).c_str(), 0));
   if (!database) raiseError("Can't open secondary stream!");
-  CTokenReader databaseReader(database.get(), this);
-  CDatabaseIO(scene, mLegacyVariant == 2 ? 4 : 3).read(databaseReader);
+  {
+    CBufferedReadStream source(database.get());
+    CTokenReader databaseReader(&source, this);
+    CDatabaseIO(scene, mLegacyVariant == 2 ? 4 : 3).read(databaseReader);
+  }
   database.reset();
   convertOldHeliodon();
   ensureModelInstance();

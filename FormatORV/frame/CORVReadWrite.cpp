@@ -126,6 +126,11 @@ bool CORV::readNative(COrvStream* stream, int start) {
     deleteFirstChild(mFileNode, "Options");
   }
   CXMLCoder(this).readDocument(mFileNode);
+  if (legacy) {
+    fixOldViewEnvironment();
+    fixOldSunLight();
+    fixOldViewOptions();
+  }
   if (!findChild(mFileNode, "Images")) {
     XIXMLElement* images = addChild(mFileNode, "Images");
     mFileNode->InsertBefore(images->AsNode(), mFileNode->GetFirstElement()->AsNode());

@@ -26,7 +26,9 @@ void setTime(COrvTime* time, int month, int day, int hour, int minute) {
 void COldHeliodonOpt::convertInto(CHeliodon& heliodon, CHeliodonOpt& study) const {
   heliodon.setSunshine(sunshine);
   heliodon.setNorthAngle(northAngle);
-  heliodon.setActive(active);
+  // Only the older layout says whether the sun is on; otherwise heliodon 0
+  // keeps what the database's sun light gave it.
+  if (olderLayout) heliodon.setActive(active);
   COrvPlace* place = heliodon.getPlace();
   place->setLongitude(getLongitude());
   place->setLatitude(getLatitude());

@@ -19,7 +19,7 @@ public:
   // custom nodes this stays well inside the element nesting a reader takes.
   static constexpr int kMaxDepth = 1000;
   // Most nodes one walk visits (a shared subtree counts each time it is met).
-  static constexpr long kMaxNodes = 1000000;
+  static constexpr long kMaxNodes = 100000;
 
   // Enters a node (null for a walk that reads and has no node yet).
   void enter(const ITCENode* node) {

@@ -7,37 +7,46 @@
 #include "CXMLCursor.h"
 #include "OrvRaise.h"
 #include "OrvTreeOps.h"
-#include "ViewOptSchema.h"
+#include "TObjectMgr.h"
 
 namespace TdOrv {
 namespace {
 
 using TandrelXML::XIXMLElement;
 
-// One child element per object of the collection, in collection order.
-template <class I>
-XIXMLElement* writeList(XIXMLElement* fileNode, const char* listName, const char* itemName,
-                        TOrvObjectMgr<I>* list) {
-  XIXMLElement* element = replaceChild(fileNode, listName);
-  int count = list->getNbObjects();
-  for (int i = 0; i < count; ++i) addChild(element, itemName);
+// The internal collection behind a document list.
+template <class Impl, class I>
+TObjectMgr<Impl, I>& internalList(TOrvObjectMgr<I>* list) {
+  auto* internal = dynamic_cast<TObjectMgr<Impl, I>*>(list);
+  if (!internal) raiseNullPointer(nullptr);
+  return *internal;
+}
+
+// The internal view options behind a document's view category.
+template <class Impl, class I>
+Impl& internalRecord(I* record) {
+  auto* internal = dynamic_cast<Impl*>(record);
+  if (!internal) raiseNullPointer(nullptr);
+  return *internal;
+}
+
+// Replaces the list element, then one item element per object, written by the object.
+template <class Impl, class I>
+XIXMLElement* writeItems(XIXMLElement* parent, const char* listName, TOrvObjectMgr<I>* list) {
+  XIXMLElement* element = replaceChild(parent, listName);
+  TObjectMgr<Impl, I>& items = internalList<Impl>(list);
+  for (int i = 0; i < items.count(); ++i) items.item(i)->writeXML(element);
   return element;
 }
 
-// The view options of a kind of view: rendering and compression settings.
-void writeViewOptions(XIXMLElement* listElement) {
-  XIXMLElement* options = getOrCreateChild(listElement, "Options");
-  addChild(options, "Rendering");
-  addChild(options, "Compression");
-}
-
-// Empties the collection, then appends one object per child element of the name.
-template <class I>
-void readList(XIXMLElement* listElement, const char* itemName, TOrvObjectMgr<I>* list) {
-  while (list->getNbObjects() > 0) list->removeObject(-1);
-  const TandrelXML::XMLKey& key = listElement->GetKey(itemName);
-  for (XIXMLElement* child = listElement->FindElement(key); child; child = child->GetNextSameName())
-    if (!list->newOrvObject(-1)) raiseNullPointer(nullptr);
+// Empties the collection, then appends one object per child element of the
+// name, each read from its element.
+template <class Impl, class I>
+void readItems(XIXMLElement* listElement, const char* itemName, TOrvObjectMgr<I>* list) {
+  TObjectMgr<Impl, I>& items = internalList<Impl>(list);
+  while (items.count() > 0) items.removeObject(-1);
+  for (XIXMLElement* child = findChild(listElement, itemName); child; child = child->GetNextSameName())
+    items.append()->readXML(child);
 }
 
 // The materials, one "Property" each, in a "Properties" element that ends
@@ -82,13 +91,6 @@ void readProperties(CORV* doc, XIXMLElement* element) {
     if (!list->newOrvObject(-1)) raiseNullPointer(nullptr);
     materials.item(materials.count() - 1)->readXML(properties.at(child));
   }
-}
-
-// The internal collection behind a public one of the document.
-template <class Impl, class I>
-TObjectMgr<Impl, I>& internalList(TOrvObjectMgr<I>* list) {
-  if (!list) raiseNullPointer(nullptr);
-  return *static_cast<TObjectMgr<Impl, I>*>(list);
 }
 
 // Replaces the container under the cursor's element and adds one item per
@@ -143,7 +145,7 @@ void CXMLCoder::writeDocument(XIXMLElement* fileNode) {
 
   deleteFirstChild(fileNode, "Heliodon");
   deleteFirstChild(fileNode, "Image");
-  replaceChild(fileNode, "Preview");
+  doc->renderingOptions().writeXML(getOrCreateChild(replaceChild(fileNode, "Preview"), "Options"));
   CXMLCursor file(doc, fileNode);
   writeItems<CHeliodon>(file, "Heliodons", doc->getHeliodons());
   static_cast<CHeliodonOpt*>(doc->getHeliodonOpt())->writeXML(file.at(file.getOrCreate("Heliodons")));
@@ -151,20 +153,23 @@ void CXMLCoder::writeDocument(XIXMLElement* fileNode) {
   static_cast<CAtmosphere*>(doc->getAtmosphere())->writeXML(file);
   static_cast<CBackground*>(doc->getBackground())->writeXML(file);
   writeProperties(doc, fileNode);
-  writeList(fileNode, "Billboards", "Billboard", ex->getBBMgrData());
+  writeItems<COrvBBMgrData>(fileNode, "Billboards", ex->getBBMgrData());
   writeItems<CLight>(file, "Lights", doc->getLights());
   writeItems<COrvLightsGroup>(file, "Lights.Groups", doc->getLightsGroups());
-  putViewOptions(file.at(writeItems<CCamera>(file, "Perspective.Views", doc->getCameras())),
-                 *doc->getImageRenderingOpt());
-  writeViewOptions(writeList(fileNode, "Parallel.Views", "Parallel.View", doc->getParallelViews()));
-  writeViewOptions(writeList(fileNode, "Panoramas", "Panorama", doc->getPanoramas()));
-  putViewOptions(file.at(writeItems<COrvAnimation>(file, "Animations", doc->getAnimations())),
-                 *doc->getAnimRenderingOpt());
-  writeViewOptions(writeList(fileNode, "View.Objects", "View.Object", doc->getViewObjects()));
+  XIXMLElement* cameras = writeItems<CCamera>(file, "Perspective.Views", doc->getCameras());
+  internalRecord<CImageRenderingOpt>(ex->getImageRenderingOpt()).writeXML(cameras);
+  XIXMLElement* parallel = writeItems<COrvParallelView>(fileNode, "Parallel.Views", doc->getParallelViews());
+  internalRecord<CAnimRenderingOpt>(ex->getParallelViewOpt()).writeXML(parallel);
+  XIXMLElement* panoramas = writeItems<COrvPanorama>(fileNode, "Panoramas", doc->getPanoramas());
+  internalRecord<CAnimRenderingOpt>(ex->getPanoramaViewOpt()).writeXML(panoramas);
+  XIXMLElement* animations = writeItems<COrvAnimation>(file, "Animations", doc->getAnimations());
+  internalRecord<CAnimRenderingOpt>(ex->getAnimRenderingOpt()).writeXML(animations);
+  XIXMLElement* objects = writeItems<CViewObject>(fileNode, "View.Objects", doc->getViewObjects());
+  internalRecord<CViewObjectOpt>(ex->getViewObjectOpt()).writeXML(objects);
   XIXMLElement* working = replaceChild(fileNode, "Working.Window");
-  writeList(working, "Parallel.Views", "Parallel.View", ex->getWorkingWindow());
-  replaceChild(fileNode, "Object.Definition");
-  writeList(fileNode, "Object.Instances", "Object.Instance", doc->getObjectInstances());
+  writeItems<COrvParallelView>(working, "Parallel.Views", ex->getWorkingWindow());
+  internalRecord<COrvOrvObjectDefinition>(doc->getObjectDefinition()).writeXML(fileNode);
+  writeItems<COrvObjectInstance>(fileNode, "Object.Instances", doc->getObjectInstances());
   deleteFirstChild(fileNode, "Current.Id");
 }
 
@@ -174,11 +179,15 @@ void CXMLCoder::readDocument(XIXMLElement* fileNode) {
   if (!ex) raiseNullPointer(nullptr);
 
   CXMLCursor file(doc, fileNode);
-  if (XIXMLElement* image = file.find("Image")) {
-    readViewOptions(file.at(image), *doc->getImageRenderingOpt());
-  } else if (XIXMLElement* views = file.find("Perspective.Views")) {
+  if (XIXMLElement* preview = findChild(fileNode, "Preview"))
+    if (XIXMLElement* options = findChild(preview, "Options"))
+      if (XIXMLElement* rendering = findChild(options, "Rendering")) doc->renderingOptions().readXML(rendering);
+  CImageRenderingOpt& imageOptions = internalRecord<CImageRenderingOpt>(ex->getImageRenderingOpt());
+  if (XIXMLElement* image = findChild(fileNode, "Image")) {
+    imageOptions.readXML(image);
+  } else if (XIXMLElement* views = findChild(fileNode, "Perspective.Views")) {
     readItems<CCamera>(file.at(views), "Perspective.View", doc->getCameras());
-    readViewOptions(file.at(views), *doc->getImageRenderingOpt());
+    imageOptions.readXML(views);
   }
   CHeliodonOpt* heliodonOpt = static_cast<CHeliodonOpt*>(doc->getHeliodonOpt());
   if (XIXMLElement* older = file.find("Heliodon")) {
@@ -190,17 +199,24 @@ void CXMLCoder::readDocument(XIXMLElement* fileNode) {
     readHeliodons(doc, file.at(heliodons));
     heliodonOpt->readXML(file.at(heliodons));
   }
-  if (XIXMLElement* views = findChild(fileNode, "Parallel.Views"))
-    readList(views, "Parallel.View", doc->getParallelViews());
-  if (XIXMLElement* panoramas = findChild(fileNode, "Panoramas")) readList(panoramas, "Panorama", doc->getPanoramas());
+  if (XIXMLElement* views = findChild(fileNode, "Parallel.Views")) {
+    readItems<COrvParallelView>(views, "Parallel.View", doc->getParallelViews());
+    internalRecord<CAnimRenderingOpt>(ex->getParallelViewOpt()).readXML(views);
+  }
+  if (XIXMLElement* panoramas = findChild(fileNode, "Panoramas")) {
+    readItems<COrvPanorama>(panoramas, "Panorama", doc->getPanoramas());
+    internalRecord<CAnimRenderingOpt>(ex->getPanoramaViewOpt()).readXML(panoramas);
+  }
   if (XIXMLElement* animations = file.find("Animations")) {
     readItemsIfAny<COrvAnimation>(file.at(animations), "Animation", doc->getAnimations());
-    readViewOptions(file.at(animations), *doc->getAnimRenderingOpt());
+    internalRecord<CAnimRenderingOpt>(ex->getAnimRenderingOpt()).readXML(animations);
   }
-  if (XIXMLElement* objects = findChild(fileNode, "View.Objects"))
-    readList(objects, "View.Object", doc->getViewObjects());
+  if (XIXMLElement* objects = findChild(fileNode, "View.Objects")) {
+    if (findChild(objects, "View.Object")) readItems<CViewObject>(objects, "View.Object", doc->getViewObjects());
+    internalRecord<CViewObjectOpt>(ex->getViewObjectOpt()).readXML(objects);
+  }
   if (XIXMLElement* billboards = findChild(fileNode, "Billboards"))
-    readList(billboards, "Billboard", ex->getBBMgrData());
+    readItems<COrvBBMgrData>(billboards, "Billboard", ex->getBBMgrData());
   if (XIXMLElement* ambient = file.find("Ambient")) {
     static_cast<CAmbiance*>(doc->getAmbient())->readXML(file.at(ambient));
     static_cast<CAtmosphere*>(doc->getAtmosphere())->readXML(file.at(file.require("Atmosphere")));
@@ -211,10 +227,14 @@ void CXMLCoder::readDocument(XIXMLElement* fileNode) {
     XIXMLElement* working = findChild(fileNode, "Working.Window");
     if (!working) raiseNullPointer(nullptr);
     if (XIXMLElement* views = findChild(working, "Parallel.Views"))
-      readList(views, "Parallel.View", ex->getWorkingWindow());
+      readItems<COrvParallelView>(views, "Parallel.View", ex->getWorkingWindow());
   }
+  if (XIXMLElement* insertion = findChild(fileNode, "InsertionObject"))
+    internalRecord<COrvInsertionObject>(ex->getInsertionObject()).readXML(insertion);
+  if (XIXMLElement* definition = findChild(fileNode, "Object.Definition"))
+    internalRecord<COrvOrvObjectDefinition>(doc->getObjectDefinition()).readXML(definition);
   if (XIXMLElement* instances = findChild(fileNode, "Object.Instances"))
-    readList(instances, "Object.Instance", doc->getObjectInstances());
+    readItems<COrvObjectInstance>(instances, "Object.Instance", doc->getObjectInstances());
 }
 
 } // namespace TdOrv

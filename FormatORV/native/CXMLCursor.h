@@ -96,6 +96,9 @@ public:
   bool findStrings(const char* name, IOrvString& string) const;
   // The language named by the first two characters of an attribute name.
   static int languageOf(const char* name);
+  // The two letters naming a language; "Invalid language code (%d)" when
+  // the value is not two letters.
+  static void languageLetters(int language, char (&letters)[3]);
 
   // Label: attribute N of the current element with the value's label.
   void putLabel(const char* name, int value, const OrvLabel* table);
@@ -139,6 +142,7 @@ public:
   // 2D vector: element N with X, Y ("%lf"), no axis rule.
   TandrelXML::XIXMLElement* putVector2D(const char* name, const COrvVector2D& vector);
   COrvVector2D getVector2D(const char* name) const;
+  static COrvVector2D vector2DOf(TandrelXML::XIXMLElement* element);
 
   // Triangle: element N with the 3D vectors Pt.0, Pt.1, Pt.2.
   TandrelXML::XIXMLElement* putTriangle(const char* name, const COrvVector (&points)[3]);

@@ -5,6 +5,7 @@
 
 #include "COrvCompressionOpt.h"
 #include "TOrvFrontier.h"
+#include "TandrelXML.h"
 
 namespace TdOrv {
 
@@ -52,6 +53,11 @@ public:
     mFrameRate = other.mFrameRate;
     mKeyFrameRate = other.mKeyFrameRate;
   }
+
+  // Adds "Compression" under `options` (an "Options" element) and returns it.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* options) const;
+  // Reads a "Compression" element; every value is required.
+  void readXML(TandrelXML::XIXMLElement* compression);
 
 private:
   int mCodec;

@@ -27,6 +27,8 @@ void Host::reset(const HostModel& model) {
   mCancelAt = 0;
   mCancelRequested = false;
   mCancelChecks = 0;
+  mHighestProcessValue = 0;
+  mCancelSeen = false;
   mAlerts.clear();
   mDebugLines.clear();
   mAccessChanges.clear();
@@ -179,9 +181,11 @@ GSErrCode Host::processWindow(API_RequestCode code, void* par1, void* par2) {
   } else if (code == APIIo_SetProcessValueID) {
     if (par1 == nullptr) return APIERR_BADPARS;
     mLastProcessValue = *static_cast<Int32*>(par1);
+    if (mLastProcessValue > mHighestProcessValue) mHighestProcessValue = mLastProcessValue;
     if (mCancelAt > 0 && mLastProcessValue >= mCancelAt) mCancelRequested = true;
   } else if (code == APIIo_IsProcessCanceledID) {
     ++mCancelChecks;
+    if (mCancelRequested) mCancelSeen = true;
     return mCancelRequested ? 1 : 0;
   } else if (code == APIIo_CloseProcessWindowID) {
     mProcessEvents.push_back({"CPWD", "", 0});

@@ -1,5 +1,9 @@
 // velhost: the host program. Loads an add-on and saves a host model through it.
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
@@ -59,6 +63,16 @@ void printAlerts() {
   }
 }
 
+// Says why --cancel-at did not cancel, when it did not.
+void reportCancel(int cancelAt) {
+  const HostKit::Host& host = HostKit::host();
+  if (!host.cancelRequested())
+    std::printf("velhost: --cancel-at %d: no cancel, the progress went only up to %d\n", cancelAt,
+                static_cast<int>(host.highestProcessValue()));
+  else if (!host.cancelSeen())
+    std::printf("velhost: --cancel-at %d: the add-on did not ask for the cancel before the save ended\n", cancelAt);
+}
+
 int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
   auto found = HostKit::host().handlers().find(static_cast<Int16>(line.type));
   if (found == HostKit::host().handlers().end()) {
@@ -77,14 +91,49 @@ int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
   GSErrCode result = found->second(&params);
   for (const std::string& line : HostKit::dialogLog()) std::printf("velhost: dialog %s\n", line.c_str());
   printAlerts();
+  if (line.cancelAt > 0) reportCancel(line.cancelAt);
   std::printf("velhost: result 0x%08X (%s)\n", static_cast<unsigned>(result), HostKit::resultText(result));
   loader.releaseData();
   return result == NoError ? 0 : 1;
 }
 
+// Out of memory anywhere (in the add-on, in a destructor during clean-up)
+// ends velhost with a message and status 2, not with an abort.
+[[noreturn]] void endOnUncaughtException() {
+  const char* text = "velhost: unexpected failure\n";
+  if (std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::bad_alloc&) {
+      text = "velhost: out of memory\n";
+    } catch (...) {
+    }
+  }
+  std::fputs(text, stderr);
+  std::fflush(stdout);
+  std::_Exit(2);
+}
+
+int run(int argc, char** argv);
+
 } // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(endOnUncaughtException);
+  // The file-size limit fails a write (and the save) instead of killing velhost.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fputs("velhost: out of memory\n", stderr);
+    return 2;
+  }
+}
+
+namespace {
+
+int run(int argc, char** argv) {
   Velhost::CommandLine line;
   std::string error;
   if (!Velhost::parseCommandLine(argc, argv, line, error)) {
@@ -93,6 +142,10 @@ int main(int argc, char** argv) {
   }
   if (line.command == "help") {
     std::fputs(Velhost::usageText(), stdout);
+    return 0;
+  }
+  if (line.command == "version") {
+    std::printf("velhost %s\n", VELHOST_VERSION);
     return 0;
   }
   HostKit::HostModel model;
@@ -142,3 +195,5 @@ int main(int argc, char** argv) {
   loader.close();
   return status;
 }
+
+} // namespace

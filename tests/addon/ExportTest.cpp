@@ -200,7 +200,7 @@ TEST_F(HandlerSave, StoredOptionsAreTakenOrReplacedByTheDefaultsFromTheHost) {
   EXPECT_EQ(hex(std::string(prefs.bytes.begin(), prefs.bytes.end())), hex(storedOptions(1, 0)));
 }
 
-TEST_F(HandlerSave, FailuresLeaveNoFileAndCloseTheProcessWindow) {
+TEST_F(HandlerSave, FailuresLeaveTheOlderFileAndCloseTheProcessWindow) {
   struct Case {
     const char* what;
     std::string extra;
@@ -216,7 +216,7 @@ TEST_F(HandlerSave, FailuresLeaveNoFileAndCloseTheProcessWindow) {
   for (const Case& c : cases) {
     folder.write("house.orv", "an older file");
     EXPECT_EQ(save(squaresModel(2, c.extra)), kFailed) << c.what;
-    EXPECT_FALSE(written()) << c.what;
+    EXPECT_EQ(folder.read("house.orv"), "an older file") << c.what;
     EXPECT_FALSE(host().processWindowOpen()) << c.what;
     EXPECT_EQ(!host().processEvents().empty(), c.windowOpened) << c.what;
     EXPECT_EQ(host().liveModelRecords(), 0u) << c.what;

@@ -1,8 +1,10 @@
 // The save handlers' protocol: result codes, the model's and the exporter's
-// clean-up and the destination deleted after a cancel or a failure; driven
+// clean-up, the destination left as it was after a cancel or a failure and
+// the cause of a failure named on the debug output; driven
 // with exporters of the test's own and with the add-on's two handlers.
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include "Cancel.h"
 #include "GSException.h"
 #include "IOLocation.h"
+#include "GSOrvFileStream.h"
 #include "SaveHandlers.h"
 #include "SaveProtocol.h"
 
@@ -24,7 +27,7 @@ enum class Behaviour { Succeed, CancelAfterWriting, FailAfterWriting, ThrowGSExc
 Behaviour gBehaviour = Behaviour::Succeed;
 int gExporters = 0;
 
-// Writes a partial destination, then ends as told.
+// Writes part of a document through the add-on's stream, then ends as told.
 class ScriptedExporter {
 public:
   ScriptedExporter(EXPModel* model, const HandlerParams* params) {
@@ -35,7 +38,8 @@ public:
   }
   ~ScriptedExporter() { --gExporters; }
   void run() {
-    std::ofstream(mParams.destination->ToFileSystemPath()) << "<?xml partial";
+    VEL::GSOrvFileStream stream(mParams.destination, VEL::GSOrvFileStream::kWrite);
+    stream.write("<?xml partial", 13);
     switch (gBehaviour) {
       case Behaviour::CancelAfterWriting: throw VEL::Cancel();
       case Behaviour::FailAfterWriting: throw std::runtime_error("write failed");
@@ -43,6 +47,8 @@ public:
       case Behaviour::ThrowOther: throw 42;
       default: break;
     }
+    stream.write(" and the rest", 13);
+    if (!stream.close()) throw std::runtime_error("close failed");
   }
 
 private:
@@ -72,6 +78,10 @@ protected:
     struct stat info;
     return ::stat(path.c_str(), &info) == 0;
   }
+  std::string destination() const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
 
   std::string folder, path;
   IO::Location location;
@@ -82,20 +92,28 @@ TEST_F(SaveProtocol, ResultCodesAndCleanUp) {
   struct Case {
     Behaviour behaviour;
     GSErrCode result;
-    bool fileKept;
+    const char* debugLine;  // null: none
   } cases[] = {
-      {Behaviour::Succeed, NoError, true},
-      {Behaviour::CancelAfterWriting, static_cast<GSErrCode>(0x81060003), false},
-      {Behaviour::FailAfterWriting, static_cast<GSErrCode>(0x81060001), false},
-      {Behaviour::ThrowGSException, static_cast<GSErrCode>(0x81060001), false},
-      {Behaviour::ThrowOther, static_cast<GSErrCode>(0x81060001), false},
-      {Behaviour::FailInConstructor, static_cast<GSErrCode>(0x81060001), false},
+      {Behaviour::Succeed, NoError, nullptr},
+      {Behaviour::CancelAfterWriting, static_cast<GSErrCode>(0x81060003), "Velmorine_Out:: save failed: cancelled\n"},
+      {Behaviour::FailAfterWriting, static_cast<GSErrCode>(0x81060001),
+       "Velmorine_Out:: save failed: write failed\n"},
+      {Behaviour::ThrowGSException, static_cast<GSErrCode>(0x81060001),
+       "Velmorine_Out:: save failed: Logic exception hierarchy root (error 0xFFFFE4A5)\n"},
+      {Behaviour::ThrowOther, static_cast<GSErrCode>(0x81060001), "Velmorine_Out:: save failed: unknown failure\n"},
+      {Behaviour::FailInConstructor, static_cast<GSErrCode>(0x81060001),
+       "Velmorine_Out:: save failed: out of memory\n"},
   };
   for (const Case& c : cases) {
     std::ofstream(path) << "an older file";
     gBehaviour = c.behaviour;
+    use("{}");
     EXPECT_EQ(VEL::runSaveProtocol<ScriptedExporter>(&params), c.result) << static_cast<int>(c.behaviour);
-    EXPECT_EQ(destinationExists(), c.fileKept) << static_cast<int>(c.behaviour);
+    // A failed save leaves the older file as it was, with nothing beside it.
+    EXPECT_EQ(destination(), c.debugLine ? "an older file" : "<?xml partial and the rest")
+        << static_cast<int>(c.behaviour);
+    EXPECT_EQ(host().debugLines(), c.debugLine ? std::vector<std::string>{c.debugLine} : std::vector<std::string>{})
+        << static_cast<int>(c.behaviour);
     EXPECT_EQ(gExporters, 0);
     EXPECT_EQ(host().liveModels(), 0);
   }
@@ -134,21 +152,29 @@ TEST_F(SaveProtocol, HandlersRefuseAnUnsuitableSourceWithTheirAlert) {
       std::ofstream(path) << "an older file";
       params.sourceKind = c.source;
       EXPECT_EQ(handler(&params), static_cast<GSErrCode>(0x81060003));
-      EXPECT_FALSE(destinationExists());
+      EXPECT_EQ(destination(), "an older file");
       ASSERT_EQ(host().alerts().size(), 1u);
       EXPECT_EQ(host().alerts()[0].id, c.alert);
     }
   }
 }
 
-TEST_F(SaveProtocol, TheLegacyExporterNotInThisBuildFailsClearlyAndWritesNothing) {
+TEST_F(SaveProtocol, TheLegacyHandlerWritesTheOptionsFileAndTheDatabaseBesideIt) {
   use(R"({"projection": {"perspective": true}})");
+  params.referenceNumber = 2;
   params.sourceKind = 7;  // not checked
-  EXPECT_EQ(VEL::SaveAsLegacy(&params), static_cast<GSErrCode>(0x81060001));
-  EXPECT_FALSE(destinationExists());
-  EXPECT_TRUE(host().alerts().empty());
-  EXPECT_EQ(host().debugLines(),
-            (std::vector<std::string>{"Velmorine_Out:: the legacy export is not available in this build\n"}));
+  params.noDialog = true;
+  EXPECT_EQ(VEL::SaveAsLegacy(&params), NoError);
+  EXPECT_TRUE(destinationExists());
+  const std::string database = folder + "/house.DB";
+  struct stat info;
+  EXPECT_EQ(::stat(database.c_str(), &info), 0);
+  // No light from the host: the export says so and still succeeds.
+  ASSERT_EQ(host().alerts().size(), 1u);
+  EXPECT_EQ(host().alerts()[0].id, 129);
+  std::remove(database.c_str());
+  std::remove((folder + "/._house.DB").c_str());
+  std::remove((folder + "/._house.orv").c_str());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Saving native documents: the exact bytes of the document structure.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "COrvR.h"
@@ -25,101 +27,22 @@ std::string save(COrvMgr* doc, int expected = 0) {
   return stream.bytes();
 }
 
-const char* const kViewOptions = "\t\t<Options>\n\t\t\t<Rendering/>\n\t\t\t<Compression/>\n\t\t</Options>\n";
-
-// An element with more than one attribute: each attribute on its own line,
-// one level deeper than the element.
-std::string attributes(const std::string& tabs, const std::string& name, const std::string& values,
-                       const std::string& end = "/>") {
-  std::string text = tabs + "<" + name;
-  std::size_t from = 0;
-  while (from < values.size()) {
-    std::size_t space = values.find(' ', from);
-    if (space == std::string::npos) space = values.size();
-    text += "\n" + tabs + "\t " + values.substr(from, space - from);
-    from = space + 1;
-  }
-  return text + end + "\n";
-}
-
-std::string color(const std::string& tabs, const std::string& name, int r, int g, int b) {
-  return attributes(tabs, name,
-                    "R=\"" + std::to_string(r) + "\" G=\"" + std::to_string(g) + "\" B=\"" + std::to_string(b) + "\"");
-}
-
-std::string date(const std::string& tabs, const std::string& name, int month, int day, int hour) {
-  return tabs + "<" + name + ">\n" + tabs + "\t<Month>" + std::to_string(month) + "</Month>\n" + tabs + "\t<Day>" +
-         std::to_string(day) + "</Day>\n" + tabs + "\t<Hour>" + std::to_string(hour) + "</Hour>\n" + tabs +
-         "\t<Minute>0</Minute>\n" + tabs + "\t<Year>2004</Year>\n" + tabs + "</" + name + ">\n";
-}
-
-// The new document's heliodon, its sun-study settings, ambient, atmosphere
-// and background, and its default light group, from their defaults.
-std::string newSceneText() {
-  const std::string t3 = "\t\t\t";
-  return "\t<Heliodons>\n\t\t<Heliodon>\n\t\t\t<Active/>\n" + date(t3, "Time", 7, 14, 10) +
-         "\t\t\t<Place>\n\t\t\t\t<Longitude>0</Longitude>\n\t\t\t\t<Latitude>0</Latitude>\n"
-         "\t\t\t\t<TimeZone>0</TimeZone>\n\t\t\t</Place>\n"
-         "\t\t\t<Sunshine>0.500000</Sunshine>\n\t\t\t<North.Angle>0.000000</North.Angle>\n"
-         "\t\t\t<Shadow.Power>0.800000</Shadow.Power>\n\t\t\t<Sun.Blur>0</Sun.Blur>\n"
-         "\t\t\t<Global.Illumination.Power>0.500000</Global.Illumination.Power>\n"
-         "\t\t\t<Global.Illumination.Quality>0</Global.Illumination.Quality>\n"
-         "\t\t\t<Name en=\"Heliodon\"/>\n"
-         "\t\t\t<Lens.Flare Type=\"LensFlare1\">\n\t\t\t\t<Size>1.000000</Size>\n"
-         "\t\t\t\t<Intensity>1.000000</Intensity>\n\t\t\t</Lens.Flare>\n"
-         "\t\t\t<Colors>\n" +
-         color("\t\t\t\t", "Sun.Color", 200, 182, 90) + color("\t\t\t\t", "Sun.Color", 230, 230, 225) +
-         color("\t\t\t\t", "Sun.Color", 255, 255, 255) + color("\t\t\t\t", "Sun.Color", 222, 222, 130) +
-         color("\t\t\t\t", "Sun.Color", 212, 135, 80) +
-         "\t\t\t</Colors>\n\t\t\t<Sky.Light>\n\t\t\t\t<Factor>1.000000</Factor>\n" +
-         color("\t\t\t\t", "Color", 235, 255, 255) + "\t\t\t</Sky.Light>\n\t\t</Heliodon>\n" +
-         attributes("\t\t", "Options", "Frequency.Type=\"Daily\" Frequency.Unit=\"Minutes\"", ">") +
-         "\t\t\t<Rendering/>\n\t\t\t<Compression/>\n"
-         "\t\t\t<Frequency.Value>0.000000</Frequency.Value>\n\t\t\t<Movie.Duration>15.000000</Movie.Duration>\n" +
-         date(t3, "Start.Time", 1, 1, 10) + date(t3, "End.Time", 12, 31, 15) +
-         "\t\t</Options>\n\t</Heliodons>\n"
-         // The ambient byte 37 is kept as 37 - 128 modulo 256.
-         "\t<Ambient>\n" +
-         color("\t\t", "Color", 165, 165, 165) + "\t\t<Use.Default/>\n\t</Ambient>\n\t<Atmosphere>\n" +
-         color("\t\t", "Color", 221, 221, 221) +
-         "\t\t<Density.High>0.600000</Density.High>\n\t\t<Density.Medium>0.600000</Density.Medium>\n"
-         "\t\t<Density.Low>0.600000</Density.Low>\n\t\t<Scale>2.000000</Scale>\n"
-         "\t\t<Distance.Minimum>0.000000</Distance.Minimum>\n\t\t<Distance.Maximum>0.000000</Distance.Maximum>\n"
-         "\t\t<Noise>0.000000</Noise>\n\t\t<Use.Default/>\n\t</Atmosphere>\n" +
-         attributes("\t", "Background", "Image.Type=\"None\" Color.Type=\"Graduated\"", ">") +
-         color("\t\t", "Color", 255, 255, 255) + color("\t\t", "Second.Color", 0, 100, 255) +
-         attributes("\t\t", "Up.Direction", "X=\"1.296153\" Y=\"0.000000\" Z=\"1.000000\"") +
-         "\t\t<Line.Power>1.000000</Line.Power>\n\t\t<URL></URL>\n\t\t<Origin>0.000000</Origin>\n"
-         "\t\t<Use.Default/>\n\t</Background>\n"
-         "\t<Properties/>\n\t<Billboards/>\n\t<Lights/>\n"
-         "\t<Lights.Groups>\n\t\t<Lights.Group ID=\"F092CFC9DFD311D88A90000D933587A4\">\n"
-         "\t\t\t<Name en=\"\"/>\n\t\t\t<UI.Value>0</UI.Value>\n\t\t</Lights.Group>\n\t</Lights.Groups>\n";
+// A new document saved at once, written out by hand in tests/data.
+std::string goldenNewDocument() {
+  std::ifstream file(std::string(ORV_TEST_DATA) + "/native/new-document.orv", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
 
 std::string newDocumentText(const std::string& application = "name=\"\" version=\"\"",
                             const std::string& comments = "") {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<?Orv library=\"2.01\" file=\"5.0\"?>\n"
-                     "<?Application ") +
-         application + "?>\n" + comments +
-         "<Orv.File>\n"
-         "\t<Preview.Image><![CDATA[]]>\n\t</Preview.Image>\n"
-         "\t<Images/>\n"
-         "\t<Points><![CDATA[0 \n]]>\n\t</Points>\n"
-         "\t<Polygons><![CDATA[0 \n\n]]>\n\t</Polygons>\n"
-         "\t<Preview/>\n" +
-         newSceneText() + "\t<Perspective.Views>\n" + kViewOptions +
-         "\t</Perspective.Views>\n\t<Parallel.Views>\n" + kViewOptions +
-         "\t</Parallel.Views>\n\t<Panoramas>\n\t\t<Panorama/>\n" + kViewOptions +
-         "\t</Panoramas>\n\t<Animations>\n\t\t<Animation>\n\t\t\t<Name en=\"\"/>\n\t\t\t<Camera.Paths/>\n"
-         "\t\t\t<Options>\n\t\t\t\t<Rendering/>\n\t\t\t\t<Compression/>\n\t\t\t</Options>\n"
-         "\t\t\t<Current>0</Current>\n\t\t</Animation>\n" +
-         kViewOptions +
-         "\t</Animations>\n\t<View.Objects>\n" + kViewOptions +
-         "\t</View.Objects>\n"
-         "\t<Working.Window>\n\t\t<Parallel.Views/>\n\t</Working.Window>\n"
-         "\t<Object.Definition/>\n\t<Object.Instances/>\n"
-         "</Orv.File>\n";
+  std::string text = goldenNewDocument();
+  const std::string plain = "<?Application name=\"\" version=\"\"?>\n";
+  std::size_t at = text.find(plain);
+  if (at == std::string::npos) return "(the new-document fixture lacks its application line)";
+  text.replace(at, plain.size(), "<?Application " + application + "?>\n" + comments);
+  return text;
 }
 
 struct DocumentWrite : ::testing::Test {
@@ -166,7 +89,7 @@ TEST_F(DocumentWrite, UrlAndApplicationDataLiveInTheFileElement) {
   data->AddAttribute(data->GetKey("mode"), "fast");
   std::string text = save(doc);
   std::string expected = newDocumentText();
-  expected.replace(expected.find("\t<Preview/>"), 0,
+  expected.replace(expected.find("\t<Preview>"), 0,
                    "\t<Save.Url>file:///tmp/home.orv</Save.Url>\n"
                    "\t<Application.Data>\n\t\t<Exporter mode=\"fast\"/>\n\t</Application.Data>\n");
   EXPECT_EQ(text, expected);

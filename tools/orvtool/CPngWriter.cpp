@@ -41,8 +41,14 @@ bool encode(std::FILE* file, int width, int height, const unsigned int* pixels, 
   image.height = static_cast<png_uint_32>(height);
   image.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
   const png_int_32 stride = static_cast<png_int_32>(static_cast<std::size_t>(width) * channels);
+  errno = 0;
   if (!png_image_write_to_stdio(&image, file, 0, bytes.data(), stride, nullptr)) {
-    *error = std::string("PNG error: ") + image.message;
+    // A failed write says why in the system's words, not libpng's.
+    const int failure = errno;
+    if (std::ferror(file) && failure != 0)
+      *error = failure == EPIPE ? std::string("output closed") : std::string(std::strerror(failure));
+    else
+      *error = std::string("PNG error: ") + image.message;
     png_image_free(&image);
     return false;
   }
