@@ -34,8 +34,11 @@ struct OrvExportState {
   TdOrv::COrvMgr* templateMaterials = nullptr;  // owned; the template's materials, or none
   TdOrv::COrvMgr* hostMaterials = nullptr;      // owned; the host's materials converted
   std::vector<MaterialOrderEntry> materialOrder;
-  StringList texturePaths;                 // image file of host texture t at position t - 2
+  StringList texturePaths;                 // image file of host texture t at position t - 2; empty: none written
   GS::String textureFolder;
+  // What this export put on disk beside the document, removed again when it fails.
+  std::vector<GS::String> writtenFiles;
+  bool textureFolderCreated = false;
 };
 
 } // namespace VEL

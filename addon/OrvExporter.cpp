@@ -23,6 +23,11 @@ void readPhotoRenderSettings(Record& record, Int32 index) {
   checkHostCall(ACAPI_Environment(APIEnv_PhotoRenderID, &record, &index), "ACAPI_Environment");
 }
 
+std::function<void(TdOrv::COrvMgr&)>& writtenHook() {
+  static std::function<void(TdOrv::COrvMgr&)> hook;
+  return hook;
+}
+
 void release(TdOrv::COrvMgr*& document) {
   if (document != nullptr) document->release();
   document = nullptr;
@@ -53,14 +58,18 @@ void OrvExporter::run() {
   checkSource(mState.params);
   settleOptions();
   ProcessWindow::open(mState.texts[kTextSaving], kProcessPhases);
+  // A failed export leaves none of the texture files it wrote: the handler
+  // removes the document, and nothing else may point at them.
   try {
     exportDocument();
   } catch (const Cancel&) {
     ProcessWindow::close();
+    MaterialsExport::removeWrittenFiles(mState);
     throw;
   } catch (...) {
     noteCurrentException();
     ProcessWindow::close();
+    MaterialsExport::removeWrittenFiles(mState);
     throw GS::GeneralException();
   }
   ProcessWindow::close();
@@ -132,6 +141,9 @@ void OrvExporter::writeDocument() {
   // The library's message (through the feedback) or the stream names the cause.
   if (mState.document->write(mStream.get()) != 0) throw GS::GeneralException("the document could not be written");
   if (!mStream->close()) throw GS::GeneralException("the file could not be written");
+  if (writtenHook()) writtenHook()(*mState.document);
 }
+
+void OrvExporter::setWrittenHook(std::function<void(TdOrv::COrvMgr&)> hook) { writtenHook() = std::move(hook); }
 
 } // namespace VEL

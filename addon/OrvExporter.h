@@ -3,6 +3,7 @@
 // fills it from the host in a fixed order, then writes it to the destination;
 // the library pulls points and polygons from the host model while it writes.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "APIdefs_Base.h"
@@ -30,6 +31,10 @@ public:
   // failure GS::GeneralException (or, before the process window opens, the
   // host's exception).
   void run();
+
+  // For tests in the same process: called with each document once it is
+  // written, before it is released. An empty hook removes it.
+  static void setWrittenHook(std::function<void(TdOrv::COrvMgr&)> hook);
 
 private:
   void settleOptions();

@@ -1,6 +1,8 @@
 // The scene steps of the native export: background, ambient light and fog;
-// view objects; the sun as a light; the heliodon; lamps; cameras. Each is
-// switched by the options and the host's photorendering settings.
+// view objects from the VR object camera sets; the sun as a light; the
+// heliodon with place and time; one light per lamp; cameras. Each is
+// switched by the options and the host's photorendering settings. Host
+// lengths in metres become centimetres.
 #pragma once
 #include "OrvExportState.h"
 
@@ -11,24 +13,31 @@ public:
   explicit SceneExport(OrvExportState& state) : mState(state) {}
 
   // Background, ambient light and fog from the host unless the options take
-  // them from the template, with the model's bounds computed in between. Only
-  // the bounds are part of this build: the document keeps the library's
-  // background, ambient light and atmosphere.
+  // them from the template (fog only when the photorendering settings have
+  // it on), with the model's bounds computed in between.
   void exportEnvironment();
-  // Not part of this build: the document gets no view objects.
+  // The VR object camera sets of the floor plan as view objects, one per
+  // place; only for the 3D window's view and when the options take them from the host.
   void exportViewObjects();
-  // Not part of this build: the document gets no sun light.
+  // One parallel light "Sun" looking at the model's centre from twice its
+  // extent, when the options and the photorendering settings have the sun on.
   void exportSun();
-  // Not part of this build: the document gets no heliodon.
+  // The heliodon "ArchiCAD Heliodon" with the host's place, date and time,
+  // under the same condition as the sun.
   void exportHeliodon();
-  // Not part of this build: the document gets no lamps.
+  // One light "Light <i>" per lamp when the options and the photorendering
+  // settings have the lamps on.
   void exportLamps();
-  // Not part of this build: the document gets no cameras.
+  // The 3D window's view as the camera "ACCamera", or the cameras of the
+  // floor plan's camera sets, when the options take cameras from the host.
   void exportCameras();
 
 private:
   void exportBackgroundAndAmbient();
   void exportFog();
+  void exportCurrentView();
+  void exportFloorPlanCameras();
+  bool sunWanted() const;
 
   OrvExportState& mState;
 };

@@ -9,9 +9,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "COrvR.h"
+#include "CXMLTreeReader.h"
 
 using namespace TdOrv;
 
@@ -132,9 +136,123 @@ Measure inChild(bool write, bool storage, int count, const std::string& path) {
   return {s, usage.ru_maxrss};
 }
 
+// ---- a scene of views and lights ---------------------------------------------
+
+// Bytes in memory, for the scene cases: no file system in the timings.
+class MemoryStream : public COrvStream {
+public:
+  explicit MemoryStream(std::string bytes = std::string()) : mBytes(std::move(bytes)) {}
+  bool getName(char*, int) override { return false; }
+  COrvStream* openSecondary(const char*, int) override { return nullptr; }
+  void release() override { delete this; }
+  void setFileType(int, int) override {}
+  int read(void* buffer, int size) override {
+    std::size_t count = std::min(static_cast<std::size_t>(size), mBytes.size() - mPosition);
+    std::memcpy(buffer, mBytes.data() + mPosition, count);
+    mPosition += count;
+    return static_cast<int>(count);
+  }
+  void write(const void* data, int size) override { mBytes.append(static_cast<const char*>(data), static_cast<std::size_t>(size)); }
+  int getPosition() override { return static_cast<int>(mPosition); }
+  void setPosition(int position) override { mPosition = static_cast<std::size_t>(position); }
+  const std::string& bytes() const { return mBytes; }
+
+private:
+  std::string mBytes;
+  std::size_t mPosition = 0;
+};
+
+class TextStream : public TandrelXML::CXMLReadStream {
+public:
+  explicit TextStream(const std::string& text) : mText(text) {}
+  int Read(void* buffer, int length) override {
+    std::size_t count = std::min(static_cast<std::size_t>(length), mText.size() - mPosition);
+    std::memcpy(buffer, mText.data() + mPosition, count);
+    mPosition += count;
+    return static_cast<int>(count);
+  }
+
+private:
+  const std::string& mText;
+  std::size_t mPosition = 0;
+};
+
+// Skips the data blocks: the bare tree parse builds elements only.
+class SkipCData : public TandrelXML::IXMLCDataReader {
+public:
+  bool ReadCData(TandrelXML::XIXMLElement*, TandrelXML::CXMLReadStream*) override { return true; }
+};
+
+// 1,000 cameras, 1,000 camera paths of 100 keys each (a path's keys are its
+// camera's moves) and 1,000 lights in two groups.
+void fillScene(COrvMgr* doc) {
+  IOrvLightsGroup* group = doc->getLightsGroups()->newOrvObject(-1);
+  COrvUUID second{0x01020304u, 0x0506, 0x0708, {9, 10, 11, 12, 13, 14, 15, 16}};
+  group->setID(second);
+  IOrvAnimation* animation = doc->getAnimations()->getOrvObject(0);
+  for (int i = 0; i < 1000; ++i) {
+    COrvCamera* camera = doc->getCameras()->newOrvObject(-1);
+    camera->setName("Camera");
+    camera->setPosition({i * 1.0, i * 2.0, 160});
+    IOrvCameraPath* path = animation->getCameraPaths()->newOrvObject(-1);
+    for (int k = 0; k < 100; ++k) {
+      *path->getPoints()->newOrvObject(-1) = {k * 10.0, i * 1.0, 160};
+      COrvCamKey* key = path->getCamKeys()->newOrvObject(-1);
+      key->setPitch(k % 360);
+      key->setTarget({k * 1.0, i * 1.0, 0});
+    }
+    COrvLight* light = doc->getLights()->newOrvObject(-1);
+    light->setName("Light");
+    light->setPosition({i * 3.0, i * 4.0, 250});
+    *light->getLightsGroups()->newOrvObject(-1) = second;
+  }
+}
+
+void runScene() {
+  COrvMgr* doc = COrvMgr::createDocument();
+  fillScene(doc);
+  MemoryStream written;
+  auto start = std::chrono::steady_clock::now();
+  int writeResult = doc->write(&written);
+  double writeSeconds = seconds(start);
+  doc->release();
+  const std::string& bytes = written.bytes();
+
+  COrvMgr* back = COrvMgr::createDocument();
+  MemoryStream input(bytes);
+  start = std::chrono::steady_clock::now();
+  int readResult = back->read(&input);
+  double readSeconds = seconds(start);
+  const int cameras = back->getCameras()->getNbObjects(), lights = back->getLights()->getNbObjects();
+  back->release();
+
+  // The best of three bare parses of the same bytes into the toolkit's tree.
+  double parseSeconds = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    SkipCData skip;
+    TandrelXML::CXMLTreeReader reader(&skip);
+    TextStream text(bytes);
+    start = std::chrono::steady_clock::now();
+    delete reader.Read(&text);
+    parseSeconds = std::min(parseSeconds, seconds(start));
+  }
+  std::printf("\nscene: 1000 cameras, 1000 paths x 100 keys, 1000 lights; %.1f MB; write %d, read %d (%d cameras, %d lights)\n",
+              bytes.size() / 1e6, writeResult, readResult, cameras, lights);
+  std::printf("%-28s %10s %10s\n", "case", "seconds", "MB/s");
+  for (auto [name, s] : {std::pair<const char*, double>{"write", writeSeconds}, {"read (model)", readSeconds},
+                         {"bare tree parse (baseline)", parseSeconds}})
+    std::printf("%-28s %10.3f %10.1f\n", name, s, s > 0 ? bytes.size() / 1e6 / s : 0.0);
+  std::printf("read / bare parse: %.2fx; entity reading beyond the parse: %.2fx of the parse\n",
+              readSeconds / parseSeconds, (readSeconds - parseSeconds) / parseSeconds);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--scene") {
+    runScene();
+    return 0;
+  }
   std::string dir = argc > 1 ? argv[1] : "/tmp";
   std::printf("%-10s %-8s %-8s %10s %10s %12s %10s\n", "count", "storage", "op", "seconds", "MB/s", "peak RSS MB", "x cp");
   for (int count : {100000, 1000000}) {
@@ -155,5 +273,6 @@ int main(int argc, char** argv) {
       std::remove(path.c_str());
     }
   }
+  runScene();
   return 0;
 }

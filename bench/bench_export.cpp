@@ -21,7 +21,15 @@
 // tree of the host model file is freed before the save, so the velhost peak
 // alone could hide a list in its room; the working set cannot.)
 //
-//   bench_export [FOLDER]   (default /tmp)
+// A scene model (100,000 polygons using 10,000 materials, 1,000 textures of
+// 256 x 256 pixels and 1,000 lamps, with the sun on) is then saved in the
+// bench's own host in four variants that each add one part, and the export's
+// seconds are split by difference: geometry (one material), materials (10,000
+// plain materials), textures (the JPEG files written and the materials'
+// references, with the texture coordinates of the polygons) and the rest
+// (lamps, sun, heliodon, camera, view objects).
+//
+//   bench_export [FOLDER [scene]]   (default /tmp; "scene" runs the scene model only)
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,6 +41,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <png.h>
 
 #include "AddonLoader.h"
 #include "COrvR.h"
@@ -279,13 +289,130 @@ Run fastest(int times, Measure measure) {
   return best;
 }
 
+constexpr int kSceneMaterials = 10000;
+constexpr int kSceneTextures = 1000;
+constexpr int kSceneLamps = 1000;
+constexpr int kTextureSide = 256;
+
+// A 256 x 256 picture of noise, so that the JPEG encoder has work to do.
+bool writeNoisePng(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, kTextureSide, kTextureSide, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row(kTextureSide * 3);
+  unsigned seed = 12345;
+  for (int y = 0; y < kTextureSide; ++y) {
+    for (png_byte& b : row) b = static_cast<png_byte>((seed = seed * 1103515245u + 12345u) >> 24);
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+// The scene model in one of four variants: 0 geometry only, 1 with the
+// materials, 2 with textures, 3 with lamps, sun and cameras as well.
+bool writeSceneModel(const std::string& path, const std::string& picture, int variant, int bodies) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const int materials = variant >= 1 ? kSceneMaterials : 1;
+  std::fprintf(f, "{\"materials\": [");
+  for (int m = 0; m < materials; ++m) {
+    std::fprintf(f, "%s{\"name\": \"Material %d\", \"diffuse\": 80, \"specular\": 20, \"shininess\": 10, "
+                    "\"surfaceColor\": [%.3f, 0.5, 0.25]",
+                 m ? ",\n" : "", m, (m % 100) / 100.0);
+    if (variant >= 2) std::fprintf(f, ", \"texture\": %d, \"textureSize\": [1, 1]", 2 + m % kSceneTextures);
+    std::fprintf(f, "}");
+  }
+  std::fprintf(f, "],\n");
+  if (variant >= 2) {
+    std::fprintf(f, "\"textures\": [{\"name\": \"(none)\", \"valid\": false}");
+    for (int t = 0; t < kSceneTextures; ++t)
+      std::fprintf(f, ",\n{\"name\": \"texture%d.png\", \"file\": \"%s\", \"size\": [1, 1]}", t, picture.c_str());
+    std::fprintf(f, "],\n");
+  }
+  if (variant >= 3) {
+    std::fprintf(f, "\"photoRender\": {\"sun\": true, \"lamps\": true, \"fog\": true},\n"
+                    "\"sun\": {\"fogLevel\": 1}, \"place\": {\"code\": 1},\n"
+                    "\"places\": [{\"code\": 1, \"latitude\": 47, \"longitude\": 19, \"timeZone\": 1}],\n"
+                    "\"cameraSets\": [{\"name\": \"Object\", \"kind\": 1, \"firstCamera\": 1}],\n"
+                    "\"cameras\": [{\"center\": [5, 5, 1], \"radius\": 10, \"horizontalViews\": 12, "
+                    "\"verticalViews\": 3}],\n\"lamps\": [");
+    for (int l = 0; l < kSceneLamps; ++l)
+      std::fprintf(f, "%s{\"kind\": %d, \"position\": [%d, %d, 2.5], \"falloff\": 6}", l ? ",\n" : "", l % 3,
+                   l % 40, l / 40);
+    std::fprintf(f, "],\n");
+  }
+  std::fprintf(f, "\"elements\": [\n");
+  for (int b = 0; b < bodies; ++b) {
+    std::fprintf(f, "%s{\"bodies\": [{\"vertices\": [", b ? ",\n" : "");
+    for (int v = 0; v < (kGrid + 1) * (kGrid + 1); ++v) {
+      double x, y, z;
+      vertexOf(b, v, x, y, z);
+      std::fprintf(f, "%s[%.2f,%.2f,%.2f]", v ? "," : "", x, y, z);
+    }
+    std::fprintf(f, "],\n\"polygons\": [");
+    for (int q = 0; q < kPolygonsPerBody; ++q)
+      std::fprintf(f, "%s{\"contours\":[[%d,%d,%d,%d]], \"material\": %d}", q ? "," : "", cornerOf(q, 0),
+                   cornerOf(q, 1), cornerOf(q, 2), cornerOf(q, 3), 1 + (b * kPolygonsPerBody + q) % materials);
+    std::fprintf(f, "]}]}");
+  }
+  std::fprintf(f, "\n]}\n");
+  return std::fclose(f) == 0;
+}
+
+// Saves the four variants of the scene model and prints where the time goes.
+bool benchScene(const std::string& folder, const std::string& addon) {
+  const std::string picture = folder + "/bench_export_noise.png";
+  if (!writeNoisePng(picture)) return false;
+  const char* parts[] = {"geometry", "materials", "textures", "rest"};
+  double seconds[4] = {};
+  const int bodies = 10;
+  for (int variant = 0; variant < 4; ++variant) {
+    const std::string model = folder + "/bench_export_scene.json", out = folder + "/bench_export_scene.orv";
+    if (!writeSceneModel(model, picture, variant, bodies)) return false;
+    Run run = fastest(3, [&] { return exportWorkingSet(model, addon, out); });
+    std::remove(model.c_str());
+    if (!run.ok) {
+      std::fprintf(stderr, "bench_export: the scene save of variant %d failed\n", variant);
+      return false;
+    }
+    seconds[variant] = run.seconds;
+  }
+  std::printf("\nscene: %d polygons, %d materials, %d textures of %dx%d, %d lamps\n", bodies * kPolygonsPerBody,
+              kSceneMaterials, kSceneTextures, kTextureSide, kTextureSide, kSceneLamps);
+  std::printf("%-10s %9s %9s\n", "part", "seconds", "share");
+  for (int i = 0; i < 4; ++i) {
+    double part = i == 0 ? seconds[0] : seconds[i] - seconds[i - 1];
+    std::printf("%-10s %9.3f %8.1f%%\n", parts[i], part, seconds[3] > 0 ? 100 * part / seconds[3] : 0);
+  }
+  std::printf("%-10s %9.3f\n", "total", seconds[3]);
+  std::string ignored = "rm -rf '" + folder + "/bench_export_scene_Textures' '" + folder + "/bench_export_scene.orv' '" +
+                        folder + "/._bench_export_scene.orv'";
+  if (std::system(ignored.c_str()) != 0) std::fprintf(stderr, "bench_export: cleaning up failed\n");
+  std::remove(picture.c_str());
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   std::string folder = argc > 1 ? argv[1] : "/tmp";
   const std::string velhost = VELHOST_PATH, addon = ADDON_PATH;
   std::printf("%-10s %-8s %9s %9s %9s %12s\n", "polygons", "case", "seconds", "MB", "MB/s", "peak RSS MB");
+  const bool sceneOnly = argc > 2 && std::strcmp(argv[2], "scene") == 0;
   for (int polygons : {100000, 1000000}) {
+    if (sceneOnly) break;
     const int times = polygons > 100000 ? 2 : 3;
     int bodies = polygons / kPolygonsPerBody;
     std::string base = folder + "/bench_export_" + std::to_string(polygons);
@@ -317,5 +444,5 @@ int main(int argc, char** argv) {
     for (const std::string& path : {model, exported, memory}) std::remove(path.c_str());
     std::remove((folder + "/._bench_export_" + std::to_string(polygons) + ".orv").c_str());
   }
-  return 0;
+  return benchScene(folder, addon) ? 0 : 1;
 }

@@ -6,3 +6,6 @@ add_dependencies(bench_export velhost VelmorineR_Out)
 target_compile_definitions(bench_export PRIVATE
   VELHOST_PATH="$<TARGET_FILE:velhost>"
   ADDON_PATH="$<TARGET_FILE:VelmorineR_Out>")
+# The scene model's texture picture is written with libpng.
+find_package(PNG REQUIRED)
+target_link_libraries(bench_export PRIVATE PNG::PNG)

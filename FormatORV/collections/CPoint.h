@@ -10,6 +10,6 @@ struct CPoint : COrvVector {
 };
 
 // The document's point list.
-using CPointList = TRapideMgr<CPoint, COrvVector, IDocument>;
+using CPointList = TRapideMgr<CPoint, COrvVector, IDocument, CPooledStorage>;
 
 } // namespace TdOrv

@@ -2,13 +2,29 @@
 
 namespace TdOrv {
 
-CLoop::CLoop(CHoleList* holes) : mVertices(holes ? holes->owner() : nullptr, 0), mHoles(holes) {}
+CLoop::CLoop(CHoleList* holes)
+    : mVertices(holes && holes->owner() ? holes->owner()->collection() : nullptr, 0), mHoles(holes) {}
 
 TOrvObjectMgr<COrvVertex>* CLoop::getVertices() { return &mVertices; }
 TOrvObjectMgr<COrvVertex>* CLoop::getVertices() const { return &mVertices; }
 
-CPolygon::CPolygon(CPolygonList* collection)
-    : mCollection(collection), mVertices(this, 3), mHoles(this, 0) {}
+CPolygon::CPolygon(CPolygonList* collection) : mVertices(collection, 3) {}
+
+CPolygon::~CPolygon() { delete mHoles; }
+
+CHoleList& CPolygon::holes() {
+  if (!mHoles) mHoles = new CHoleList(this, 0);
+  return *mHoles;
+}
+
+TOrvObjectMgr<COrvPolygon::COrvHole>* CPolygon::getHoles() {
+  try {
+    return &holes();
+  } catch (...) {
+    if (IDocument* doc = document()) doc->message(kNoMemory);
+    return nullptr;
+  }
+}
 
 void CPolygon::setPropertyIndex(int index) {
   mPropertyIndex = index;
@@ -21,7 +37,7 @@ void CPolygon::reset() {
   mSmoothed = false;
   mPropertyIndex = 0;
   mVertices.clear();
-  mHoles.clear();
+  if (mHoles) mHoles->clear();
 }
 
 } // namespace TdOrv

@@ -1,11 +1,14 @@
 // The fast collection of the large lists (points, polygons, holes): a raw
-// pointer array grown by reallocation, doubling when full.
+// pointer array grown by reallocation, doubling when full. The elements stay
+// where they were created (clients hold pointers to them); `Storage` says
+// where that is (see CElementStorage.h).
 #pragma once
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
+#include "CElementStorage.h"
 #include "CollectionMessages.h"
 #include "IDocument.h"
 #include "TOrvFrontier.h"
@@ -15,10 +18,10 @@ namespace TdOrv {
 
 inline IDocument* documentOf(IDocument* document) { return document; }
 
-template <class Impl, class I, class Owner>
+template <class Impl, class I, class Owner, class Storage = CHeapStorage>
 class TRapideMgr : public TOrvFrontier<TOrvObjectMgr<I>> {
 public:
-  TRapideMgr(Owner* owner, int capacity) : mOwner(owner) {
+  TRapideMgr(Owner* owner, int capacity) : mOwner(owner), mStorage(sizeof(Impl)) {
     if (capacity > 0) {
       mItems = static_cast<Impl**>(std::malloc(sizeof(Impl*) * static_cast<std::size_t>(capacity)));
       if (!mItems) throw std::bad_alloc();
@@ -69,7 +72,7 @@ public:
       report(refusal);
       return;
     }
-    delete mItems[index];
+    mStorage.destroy(mItems[index]);
     std::memmove(mItems + index, mItems + index + 1, sizeof(Impl*) * static_cast<std::size_t>(mCount - index - 1));
     --mCount;
   }
@@ -117,11 +120,14 @@ public:
   }
 
   void clear() {
-    while (mCount > 0) delete mItems[--mCount];
+    while (mCount > 0) mStorage.destroy(mItems[--mCount]);
+    mStorage.emptied();
   }
 
   int capacity() const { return mCapacity; }
   Owner* owner() const { return mOwner; }
+  // The pool of the elements' small vertex arrays, or none.
+  CArrayPool* arrays() { return mStorage.arrays(); }
 
 private:
   bool grow(int capacity) {
@@ -135,9 +141,9 @@ private:
 
   Impl* create() {
     if constexpr (std::is_constructible_v<Impl, TRapideMgr*>)
-      return new Impl(this);
+      return mStorage.template create<Impl>(this);
     else
-      return new Impl();
+      return mStorage.template create<Impl>();
   }
 
   void report(const char* text) const {
@@ -148,6 +154,12 @@ private:
   int mCapacity = 0;
   Impl** mItems = nullptr;
   Owner* mOwner;
+  Storage mStorage;
 };
+
+template <class Impl, class I, class Owner, class Storage>
+IDocument* documentOf(TRapideMgr<Impl, I, Owner, Storage>* list) {
+  return list->owner() ? documentOf(list->owner()) : nullptr;
+}
 
 } // namespace TdOrv

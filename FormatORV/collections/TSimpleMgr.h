@@ -1,9 +1,14 @@
 // The vertex list of a polygon or hole: records stored in place in one block.
 // Pointers handed out stay valid only until the list next grows or shrinks.
+// The owner is the polygon list the polygon belongs to (none for a polygon
+// outside any document): it reports through its document, and small blocks
+// come from its array pool.
 #pragma once
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+
+#include "CArrayPool.h"
 
 #include "CollectionMessages.h"
 #include "IDocument.h"
@@ -17,12 +22,10 @@ class TSimpleMgr : public TOrvFrontier<TOrvObjectMgr<Record>> {
 public:
   TSimpleMgr(Owner* owner, int capacity) : mOwner(owner) {
     if (capacity > 0) {
-      mItems = static_cast<Record*>(std::malloc(sizeof(Record) * static_cast<std::size_t>(capacity)));
-      if (!mItems) throw std::bad_alloc();
-      mCapacity = capacity;
+      if (!grow(capacity)) throw std::bad_alloc();
     }
   }
-  ~TSimpleMgr() override { std::free(mItems); }
+  ~TSimpleMgr() override { release(); }
   TSimpleMgr(const TSimpleMgr&) = delete;
   TSimpleMgr& operator=(const TSimpleMgr&) = delete;
 
@@ -95,19 +98,31 @@ public:
   void clear() { mCount = 0; }
   int capacity() const { return mCapacity; }
   const Record* data() const { return mItems; }
+  Owner* owner() const { return mOwner; }
 
 private:
+  CArrayPool* pool() const { return mOwner ? mOwner->arrays() : nullptr; }
+
   bool grow(int capacity) {
     if (capacity <= 0 || static_cast<std::size_t>(capacity) > SIZE_MAX / sizeof(Record)) return false;
-    void* grown = std::realloc(mItems, sizeof(Record) * static_cast<std::size_t>(capacity));
+    void* grown = reallocateRecords(pool(), mItems, mCapacity, capacity, mCount, sizeof(Record));
     if (!grown) return false;
     mItems = static_cast<Record*>(grown);
     mCapacity = capacity;
     return true;
   }
 
+  void release() {
+    if (!mItems) return;
+    if (CArrayPool* arrays = pool())
+      arrays->release(mItems, mCapacity);
+    else
+      std::free(mItems);
+    mItems = nullptr;
+  }
+
   void report(const char* text) const {
-    if (IDocument* document = mOwner ? mOwner->document() : nullptr) document->message(text);
+    if (IDocument* document = mOwner ? documentOf(mOwner) : nullptr) document->message(text);
   }
 
   int mCount = 0;

@@ -22,9 +22,11 @@ public:
   TOrvObjectMgr<IPlantSetUp>* getPlantSetups() override { return &mSetups; }
   const TOrvObjectMgr<IPlantSetUp>* getPlantSetups() const override { return &mSetups; }
 
-  // The values of the plant travel in "Object.Data" through the element
-  // writers of the object schema; until they exist the data stays as it is.
-  void storeData() override {}
+  // The plant type is the attribute "Plant.Type" of "Object.Data", the
+  // set-ups the elements of its "Plant.Setups" (replaced when stored).
+  void storeData() override;
+  // Each item only when present; a bad label or date fails.
+  void loadData() override;
   IOrv3DPlant* as3DPlant() override { return this; }
 
   TObjectMgr<CPlantSetUp, IPlantSetUp>& setups() { return mSetups; }
@@ -32,6 +34,7 @@ public:
   void copyFrom(const C3DPlant& other);
 
 private:
+  IDocument* mDocument;
   IOrvOrvObjectDefinition* mDefinition;
   int mPlantType = 0;
   TObjectMgr<CPlantSetUp, IPlantSetUp> mSetups;

@@ -2,6 +2,7 @@
 #pragma once
 #include "CInstanceDelegate.h"
 #include "CTime.h"
+#include "IDocument.h"
 #include "IOrv3DPlantRef.h"
 #include "TOrvFrontier.h"
 
@@ -9,7 +10,8 @@ namespace TdOrv {
 
 class C3DPlantRef final : public TOrvFrontier<IOrv3DPlantRef>, public CInstanceDelegate {
 public:
-  explicit C3DPlantRef(IOrvObjectInstance* instance) : mInstance(instance) {}
+  explicit C3DPlantRef(IOrvObjectInstance* instance, IDocument* document = nullptr)
+      : mDocument(document), mInstance(instance) {}
 
   IOrvObjectInstance* getObjectInstance() override { return mInstance; }
   const IOrvObjectInstance* getObjectInstance() const override { return mInstance; }
@@ -20,9 +22,11 @@ public:
   int getColor() const override { return mColor; }
   void setColor(int color) override { mColor = color; }
 
-  // The values travel in "Instance.Data" through the element writers of the
-  // object schema; until they exist the data stays as it is.
-  void storeData() override {}
+  // "Heliodon.Attached", "Time" and the attribute "Color" of
+  // "Instance.Data", each replaced when stored.
+  void storeData() override;
+  // Each item only when present; a bad label or date fails.
+  void loadData() override;
   IOrv3DPlantRef* as3DPlantRef() override { return this; }
 
   void copyFrom(const C3DPlantRef& other) {
@@ -32,6 +36,7 @@ public:
   }
 
 private:
+  IDocument* mDocument;
   IOrvObjectInstance* mInstance;
   bool mHeliodonAttached = false;
   CTime mTime;

@@ -1,6 +1,7 @@
 // The ambient light of a document. No setter checks its value.
 #pragma once
 #include "COrvAmbient.h"
+#include "CXMLCursor.h"
 #include "IDocument.h"
 #include "TOrvFrontier.h"
 
@@ -23,6 +24,11 @@ public:
 
   // Takes the other record's values; the owner stays.
   void copyFrom(const CAmbiance& other);
+
+  // Replaces "Ambient" under the cursor's element; raises on failure. The
+  // colour bytes are written offset by 128 (modulo 256) and read back so.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  void readXML(const CXMLCursor& element);
 
 private:
   IDocument* mDocument;

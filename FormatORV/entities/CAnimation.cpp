@@ -1,7 +1,8 @@
 #include "CAnimation.h"
 
 #include "ClipMessage.h"
-#include "SchemaPending.h"
+#include "SchemaGuard.h"
+#include "ViewInfoSchema.h"
 
 namespace TdOrv {
 
@@ -45,12 +46,54 @@ void CAnimation::copyFrom(const CAnimation& other) {
   mCurrentTime = other.mCurrentTime;
 }
 
-TandrelXML::XIXMLElement* CAnimation::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(document(), "IOrvCameraPath::putInXML");
+TandrelXML::XIXMLElement* CAnimation::writeXML(CXMLCursor parent) const {
+  CXMLCursor path = parent.at(parent.add("Camera.Path"));
+  path.putString("Name", mName.c_str());
+  path.putBool("View.Flags", mViewFlags);
+  path.putBool("Active", mActive);
+  path.putDouble("Movie.Duration", mDuration);
+  path.putInt("Nb.Images.Extra", mNbXImage);
+  path.putBool("Speed.On", mSpeedOn);
+  path.putDouble("Speed", mSpeed);
+  path.putBool("Path.Closed", mPathClosed);
+  CXMLCursor points = path.at(path.add("Points"));
+  for (int i = 0; i < mPoints.count(); ++i) points.putVector("Point", *mPoints.item(i));
+  CXMLCursor keys = path.at(path.add("Camera.Keys"));
+  for (int i = 0; i < mKeys.count(); ++i) mKeys.item(i)->writeXML(keys);
+  putViewInfo(path, mViewInfo);
+  path.putDouble("Current.Time", mCurrentTime);
+  return path.element();
 }
 
-bool CAnimation::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(document(), "IOrvCameraPath::initWithXML");
+void CAnimation::readXML(const CXMLCursor& path) {
+  setName(path.getString("Name"));
+  setViewFlags(path.getBool("View.Flags"));
+  setActive(path.getBool("Active"));
+  setDuration(path.getDouble("Movie.Duration"));
+  setNbXImage(path.getInt("Nb.Images.Extra"));
+  setSpeedOn(path.getBool("Speed.On"));
+  setSpeed(path.getDouble("Speed"));
+  setPathClosed(path.getBool("Path.Closed"));
+  CXMLCursor points = path.at(path.require("Points"));
+  CXMLCursor keys = path.at(path.require("Camera.Keys"));
+  while (mPoints.count() > 0) mPoints.removeObject(-1);
+  for (TandrelXML::XIXMLElement* point = points.find("Point"); point; point = point->GetNextSameName())
+    static_cast<COrvVector&>(*mPoints.append()) = points.vectorOf(point);
+  while (mKeys.count() > 0) mKeys.removeObject(-1);
+  for (TandrelXML::XIXMLElement* key = keys.find("Camera.Key"); key; key = key->GetNextSameName())
+    mKeys.append()->readXML(keys.at(key));
+  readViewInfo(path.at(path.require("View.Info")), mViewInfo);
+  setCurrentTime(path.getDouble("Current.Time"));
+}
+
+TandrelXML::XIXMLElement* CAnimation::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guardedPutInXML(document(), "IOrvCameraPath::putInXML", parent,
+                         [&](TandrelXML::XIXMLElement* p) { return writeXML(CXMLCursor(document(), p)); });
+}
+
+bool CAnimation::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guardedInitWithXML(document(), "IOrvCameraPath::initWithXML", parent, "Camera.Path",
+                            [&](TandrelXML::XIXMLElement* e) { readXML(CXMLCursor(document(), e)); });
 }
 
 } // namespace TdOrv

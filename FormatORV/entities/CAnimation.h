@@ -9,6 +9,7 @@
 #include "CCamKey.h"
 #include "COrvViewInfo.h"
 #include "CPoint.h"
+#include "CXMLCursor.h"
 #include "IOrvCameraPath.h"
 #include "TObjectMgr.h"
 #include "TOrvFrontier.h"
@@ -51,6 +52,12 @@ public:
   const IOrvViewInfo* getViewInfo() const override { return &mViewInfo; }
   double getCurrentTime() const override { return mCurrentTime; }
   void setCurrentTime(double time) override { mCurrentTime = time; }
+
+  // Adds a "Camera.Path" element under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Reads from a "Camera.Path" element; the points and keys are replaced by
+  // those of the file. Raises on failure.
+  void readXML(const CXMLCursor& element);
 
   CPathPoints& points() { return mPoints; }
   CCamKeys& keys() { return mKeys; }

@@ -4,6 +4,7 @@
 // stores what it receives.
 #pragma once
 #include "COrvAtmosphere.h"
+#include "CXMLCursor.h"
 #include "IDocument.h"
 #include "TOrvFrontier.h"
 
@@ -40,6 +41,11 @@ public:
 
   // Takes the other record's values as they are; the owner stays.
   void copyFrom(const CAtmosphere& other);
+
+  // Replaces "Atmosphere" under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Every value is required and set through its setter.
+  void readXML(const CXMLCursor& element);
 
 private:
   // Stores a density clipped to [0, 1], reporting under the setter's name.

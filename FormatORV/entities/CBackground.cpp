@@ -1,7 +1,7 @@
 #include "CBackground.h"
 
 #include "ClipMessage.h"
-#include "SchemaPending.h"
+#include "SchemaGuard.h"
 
 namespace TdOrv {
 
@@ -29,8 +29,9 @@ void CBackground::setType(int type) {
 // Clipped to [0, 100]; a power below 10 means the plain gradient and is kept as 1.
 void CBackground::setLinePower(double power) {
   mLinePower = power;
-  if (power < 0 || power > 100) {
-    mLinePower = power < 0 ? 0.0 : 100.0;
+  // Not a number is out of range too and takes the lower bound.
+  if (!(power >= 0 && power <= 100)) {
+    mLinePower = power > 100 ? 100.0 : 0.0;
     reportClipped(mDocument, "setLinePower");
   }
   if (mLinePower < 10) mLinePower = 1;
@@ -49,12 +50,57 @@ void CBackground::copyFrom(const CBackground& other) {
   mUseDefault = other.mUseDefault;
 }
 
-TandrelXML::XIXMLElement* CBackground::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(mDocument, "COrvBackground::putInXML");
+TandrelXML::XIXMLElement* CBackground::requireElement(const CXMLCursor& parent) {
+  if (TandrelXML::XIXMLElement* older = parent.find("Backgroung")) return older;
+  return parent.require("Background");
 }
 
-bool CBackground::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(mDocument, "COrvBackground::initWithXML");
+TandrelXML::XIXMLElement* CBackground::writeXML(CXMLCursor parent) const {
+  parent.removeAll("Backgroung");
+  CXMLCursor background = parent.at(parent.replace("Background"));
+  background.putLabel("Image.Type", mImageType, Labels::kBackgroundImageType);
+  background.putLabel("Color.Type", mColorType, Labels::kBackgroundColorType);
+  background.putColor("Color", mColor);
+  background.putColor("Second.Color", mSecondColor);
+  background.putVector("Up.Direction", mUpDirection);
+  background.putDouble("Line.Power", mLinePower);
+  background.putText("URL", mURL.c_str());
+  if (mOriginObsolete == 0)
+    background.putDouble("Origin", mOrigin);
+  else
+    background.putDouble("Origin.Obsolete", mOriginObsolete);
+  background.putBool("Use.Default", mUseDefault);
+  return background.element();
+}
+
+void CBackground::readXML(const CXMLCursor& background) {
+  setImageType(background.getLabel("Image.Type", Labels::kBackgroundImageType));
+  setColorType(background.getLabel("Color.Type", Labels::kBackgroundColorType));
+  setColor(background.getColor("Color"));
+  setSecondColor(background.getColor("Second.Color"));
+  setUpDirection(background.getVector("Up.Direction"));
+  setLinePower(background.getDouble("Line.Power"));
+  setURL(background.getTextOrEmpty("URL"));
+  double origin;
+  if (background.findDouble("Origin.Obsolete", origin))
+    setOriginObsolete(origin);
+  else
+    setOrigin(background.getDouble("Origin"));
+  setUseDefault(background.getBool("Use.Default"));
+}
+
+TandrelXML::XIXMLElement* CBackground::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guardedPutInXML(mDocument, "COrvBackground::putInXML", parent,
+                         [&](TandrelXML::XIXMLElement* p) { return writeXML(CXMLCursor(mDocument, p)); });
+}
+
+bool CBackground::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guarded(mDocument, "COrvBackground::initWithXML", false, [&]() -> bool {
+    if (!parent) raiseNullPointer(nullptr);
+    CXMLCursor cursor(mDocument, parent);
+    readXML(cursor.at(requireElement(cursor)));
+    return true;
+  });
 }
 
 } // namespace TdOrv

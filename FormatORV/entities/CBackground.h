@@ -4,6 +4,7 @@
 #include <string>
 
 #include "COrvBackground.h"
+#include "CXMLCursor.h"
 #include "IDocument.h"
 #include "TOrvFrontier.h"
 
@@ -44,6 +45,15 @@ public:
 
   // Takes the other record's values as they are; the owner stays.
   void copyFrom(const CBackground& other);
+
+  // Deletes every "Backgroung" child of the cursor's element, then replaces
+  // "Background"; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Reads from a "Background" (or older "Backgroung") element.
+  void readXML(const CXMLCursor& element);
+  // The element a reader takes under the parent: "Backgroung" when present,
+  // else "Background"; raises when there is neither.
+  static TandrelXML::XIXMLElement* requireElement(const CXMLCursor& parent);
 
 private:
   IDocument* mDocument;

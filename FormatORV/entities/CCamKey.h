@@ -3,11 +3,15 @@
 #pragma once
 #include "CBaseObjectMgr.h"
 #include "COrvCamKey.h"
+#include "CXMLCursor.h"
 #include "TOrvFrontier.h"
 
 namespace TdOrv {
 
 class CCamKey : public TOrvFrontier<COrvCamKey> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CCamKeyIO;
+
 public:
   explicit CCamKey(CBaseObjectMgr* parent) : mParent(parent) {}
   IDocument* document() const { return mParent ? mParent->document() : nullptr; }
@@ -38,6 +42,11 @@ public:
   void setBezierTransitionT(double t) override;
   const COrvVector* getTarget() const override { return &mTarget; }
   void setTarget(const COrvVector& target) override { mTarget = target; }
+
+  // Adds a "Camera.Key" element under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Every value is required and set through its setter.
+  void readXML(const CXMLCursor& element);
 
   // Takes every value of the other key; the collection stays.
   void copyFrom(const CCamKey& other);

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "ClipMessage.h"
-#include "SchemaPending.h"
+#include "OrvRaise.h"
+#include "SchemaGuard.h"
+#include "ViewInfoSchema.h"
+#include "ViewOptSchema.h"
 #include "TObjectMgr.h"
 
 namespace TdOrv {
@@ -79,12 +82,48 @@ void CCamera::copyFrom(const CCamera& other) {
   mRenderingOpt.copyOptionsFrom(other.mRenderingOpt);
 }
 
-TandrelXML::XIXMLElement* CCamera::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(document(), "COrvCamera::putInXML");
+TandrelXML::XIXMLElement* CCamera::writeXML(CXMLCursor parent) {
+  CXMLCursor view = parent.at(parent.add("Perspective.View"));
+  view.putString("Name", mName.c_str());
+  view.putInt("View.Flags", mViewFlags);
+  view.putVector("Position", mPosition);
+  view.putVector("Target", mTarget);
+  view.putDouble("Roll", mRoll);
+  view.putDouble("Focal", mFocal);
+  putViewInfo(view, mViewInfo);
+  putViewOptions(view, mRenderingOpt);
+  // An insertion object that is not defined is an empty element; a defined
+  // one writes itself, replacing that element and reporting its failures.
+  if (!mInsertionObject.getUsed())
+    view.replace("InsertionObject");
+  else if (!mInsertionObject.putInXML(view.element()))
+    raiseError("Can't write the insertion object");
+  return view.element();
 }
 
-bool CCamera::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(document(), "COrvCamera::initWithXML");
+void CCamera::readXML(const CXMLCursor& view) {
+  setName(view.getString("Name"));
+  setViewFlags(view.getInt("View.Flags"));
+  setPosition(view.getVector("Position"));
+  setTarget(view.getVector("Target"));
+  setRoll(view.getDouble("Roll"));
+  setFocal(view.getDouble("Focal"));
+  readViewInfo(view.at(view.require("View.Info")), mViewInfo);
+  readViewOptions(view, mRenderingOpt);
+  // Only a defined insertion object has its axis positions.
+  TandrelXML::XIXMLElement* insertion = view.find("InsertionObject");
+  if (insertion && view.at(insertion).has("AxesPositions") && !mInsertionObject.initWithXML(view.element()))
+    raiseError("Can't read the insertion object");
+}
+
+TandrelXML::XIXMLElement* CCamera::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guardedPutInXML(document(), "COrvCamera::putInXML", parent,
+                         [&](TandrelXML::XIXMLElement* p) { return writeXML(CXMLCursor(document(), p)); });
+}
+
+bool CCamera::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guardedInitWithXML(document(), "COrvCamera::initWithXML", parent, "Perspective.View",
+                            [&](TandrelXML::XIXMLElement* e) { readXML(CXMLCursor(document(), e)); });
 }
 
 } // namespace TdOrv

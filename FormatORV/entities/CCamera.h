@@ -11,6 +11,7 @@
 #include "COrvCamera.h"
 #include "COrvCameraExObsolete.h"
 #include "COrvViewInfo.h"
+#include "CXMLCursor.h"
 #include "TOrvFrontier.h"
 
 namespace TdOrv {
@@ -65,6 +66,11 @@ public:
   void setClearnessDistInv(double value) override { mViewInfo.depthOfField().setClearnessDistInv(value); }
   double getClearnessSizeInv() const override { return mViewInfo.depthOfField().getClearnessSizeInv(); }
   void setClearnessSizeInv(double value) override { mViewInfo.depthOfField().setClearnessSizeInv(value); }
+
+  // Adds a "Perspective.View" element under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent);
+  // Reads from a "Perspective.View" element; raises on failure.
+  void readXML(const CXMLCursor& element);
 
   COrvViewInfo& viewInfo() { return mViewInfo; }
   CAnimRenderingOpt& renderingOpt() { return mRenderingOpt; }

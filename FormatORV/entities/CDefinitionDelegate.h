@@ -11,6 +11,8 @@ public:
   virtual ~CDefinitionDelegate() = default;
   // Stores the delegate's values into the definition's "Object.Data".
   virtual void storeData() = 0;
+  // Takes the delegate's values from the definition's "Object.Data".
+  virtual void loadData() = 0;
   virtual IOrv3DPlant* as3DPlant() { return nullptr; }
   virtual IOrvObjectLight* asObjectLight() { return nullptr; }
 };

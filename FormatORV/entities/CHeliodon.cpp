@@ -1,7 +1,7 @@
 #include "CHeliodon.h"
 
 #include "OrvRaise.h"
-#include "SchemaPending.h"
+#include "SchemaGuard.h"
 
 namespace TdOrv {
 
@@ -39,10 +39,67 @@ void CHeliodon::setColor(unsigned index, const COrvColor& color) {
   mColors[index] = color;
 }
 
-TandrelXML::XIXMLElement* CHeliodon::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(document(), "COrvHeliodon::putInXML");
+TandrelXML::XIXMLElement* CHeliodon::writeXML(CXMLCursor parent) const {
+  CXMLCursor sun = parent.at(parent.add("Heliodon"));
+  sun.putBool("Active", mActive);
+  sun.putTime("Time", mTime);
+  sun.putPlace("Place", mPlace);
+  sun.putDouble("Sunshine", mSunshine);
+  sun.putDouble("North.Angle", mNorthAngle);
+  sun.putBool("Shadow", mShadow);
+  sun.putDouble("Shadow.Power", mShadowPower);
+  sun.putInt("Sun.Blur", mShadowBlur);
+  sun.putBool("Global.Illumination", mGlobalIllumination);
+  sun.putDouble("Global.Illumination.Power", mGlobalIlluminationPower);
+  sun.putInt("Global.Illumination.Quality", mGlobalIlluminationQuality);
+  sun.putString("Name", mName.c_str());
+  mLensFlare.writeXML(sun);
+  sun.putBool("Colored", mColored);
+  CXMLCursor colors = sun.at(sun.add("Colors"));
+  for (const COrvColor& color : mColors) colors.putColor("Sun.Color", color);
+  sun.putBool("Radiosity", mRadiosity);
+  mSkyLight.writeXML(sun);
+  return sun.element();
 }
 
-bool CHeliodon::initWithXML(TandrelXML::XIXMLElement*) { return pendingInitWithXML(document(), "COrvHeliodon::initWithXML"); }
+void CHeliodon::readXML(const CXMLCursor& sun) {
+  setActive(sun.getBool("Active"));
+  sun.getTime("Time", mTime);
+  sun.getPlace("Place", mPlace);
+  setSunshine(sun.getDouble("Sunshine"));
+  setNorthAngle(sun.getDouble("North.Angle"));
+  setShadow(sun.getBool("Shadow"));
+  setShadowPower(sun.getDouble("Shadow.Power"));
+  setShadowBlur(sun.getInt("Sun.Blur"));
+  setGlobalIllumination(sun.getBool("Global.Illumination"));
+  setGlobalIlluminationPower(sun.getDouble("Global.Illumination.Power"));
+  setGlobalIlluminationQuality(sun.getInt("Global.Illumination.Quality"));
+  // Older files have none of the named sun's settings.
+  const char* name;
+  if (sun.findString("Name", name)) {
+    setName(name);
+    mLensFlare.readXML(sun.at(sun.require("Lens.Flare")));
+    setColored(sun.getBool("Colored"));
+    CXMLCursor colors = sun.at(sun.require("Colors"));
+    TandrelXML::XIXMLElement* color = colors.require("Sun.Color");
+    for (unsigned i = 0; i < kColorCount; ++i) {
+      if (!color) raiseNullPointer(nullptr);
+      mColors[i] = colors.colorOf(color);
+      color = color->GetNextSameName();
+    }
+  }
+  setRadiosity(sun.getBool("Radiosity"));
+  if (TandrelXML::XIXMLElement* sky = sun.find("Sky.Light")) mSkyLight.readXML(sun.at(sky));
+}
+
+TandrelXML::XIXMLElement* CHeliodon::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guardedPutInXML(document(), "COrvHeliodon::putInXML", parent,
+                         [&](TandrelXML::XIXMLElement* p) { return writeXML(CXMLCursor(document(), p)); });
+}
+
+bool CHeliodon::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guardedInitWithXML(document(), "COrvHeliodon::initWithXML", parent, "Heliodon",
+                            [&](TandrelXML::XIXMLElement* e) { readXML(CXMLCursor(document(), e)); });
+}
 
 } // namespace TdOrv

@@ -9,6 +9,7 @@
 #include "CPlace.h"
 #include "CSkylight.h"
 #include "CTime.h"
+#include "CXMLCursor.h"
 #include "TOrvFrontier.h"
 
 namespace TdOrv {
@@ -60,6 +61,13 @@ public:
   void setRadiosity(bool used) override { mRadiosity = used; }
   IOrvSkylight* getSkyLight() override { return &mSkyLight; }
   const IOrvSkylight* getSkyLight() const override { return &mSkyLight; }
+
+  // Adds a "Heliodon" element under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Reads from a "Heliodon" element through the setters; raises at the first
+  // missing or bad item, the values read before it kept. Lens flare, colour
+  // flag and sun colours are read only when the element has a "Name".
+  void readXML(const CXMLCursor& element);
 
   // Internal access for the element readers and writers.
   CTime& time() { return mTime; }

@@ -13,6 +13,8 @@ public:
   virtual ~CInstanceDelegate() = default;
   // Stores the delegate's values into the instance's "Instance.Data".
   virtual void storeData() = 0;
+  // Takes the delegate's values from the instance's "Instance.Data".
+  virtual void loadData() = 0;
   virtual IOrvOrvObjectInstance* asOrvObjectInstance() { return nullptr; }
   virtual IOrv3DPlantRef* as3DPlantRef() { return nullptr; }
   virtual IOrvBBObjectInstance* asBBObjectInstance() { return nullptr; }

@@ -6,6 +6,7 @@
 #include "CBaseObjectMgr.h"
 #include "COrvLensFlare.h"
 #include "COrvLight.h"
+#include "CXMLCursor.h"
 #include "OrvUUID.h"
 #include "TObjectMgr.h"
 #include "TOrvFrontier.h"
@@ -13,6 +14,9 @@
 namespace TdOrv {
 
 class CLight : public TOrvFrontier<COrvLight> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CLightIO;
+
 public:
   using CGroupIDs = TObjectMgr<COrvUUIDX, COrvUUID>;
 
@@ -76,6 +80,12 @@ public:
   void setRadiosity(bool used) override { mRadiosity = used; }
   const COrvUUID* getUUID() const override { return &mUUID; }
   void setUUID(const COrvUUID& id) override { mUUID = id; }
+
+  // Adds a "Light" element under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Reads every value from a "Light" element through the setters; raises
+  // when a required item is missing or does not scan.
+  void readXML(const CXMLCursor& element);
 
   // Internal access for the element readers and writers.
   CGroupIDs& lightsGroups() { return mLightsGroups; }

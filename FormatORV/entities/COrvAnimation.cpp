@@ -1,6 +1,7 @@
 #include "COrvAnimation.h"
 
-#include "SchemaPending.h"
+#include "SchemaGuard.h"
+#include "ViewOptSchema.h"
 
 namespace TdOrv {
 
@@ -26,12 +27,36 @@ void COrvAnimation::copyFrom(const COrvAnimation& other) {
   mCurrentPath = other.mCurrentPath;
 }
 
-TandrelXML::XIXMLElement* COrvAnimation::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(document(), "IOrvAnimation::putInXML");
+TandrelXML::XIXMLElement* COrvAnimation::writeXML(CXMLCursor parent) const {
+  CXMLCursor animation = parent.at(parent.add("Animation"));
+  animation.putString("Name", mName.c_str());
+  CXMLCursor paths = animation.at(animation.add("Camera.Paths"));
+  for (int i = 0; i < mCameraPaths.count(); ++i) mCameraPaths.item(i)->writeXML(paths);
+  putViewOptions(animation, mRenderingOpt);
+  animation.putInt("Current", mCurrentPath);
+  return animation.element();
 }
 
-bool COrvAnimation::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(document(), "IOrvAnimation::initWithXML");
+void COrvAnimation::readXML(const CXMLCursor& animation) {
+  setName(animation.getString("Name"));
+  CXMLCursor paths = animation.at(animation.require("Camera.Paths"));
+  if (TandrelXML::XIXMLElement* path = paths.find("Camera.Path")) {
+    while (mCameraPaths.count() > 0) mCameraPaths.removeObject(-1);
+    for (; path; path = path->GetNextSameName()) mCameraPaths.append()->readXML(paths.at(path));
+  }
+  readViewOptions(animation, mRenderingOpt);
+  // Through the setter: an index past the paths is brought back and reported.
+  setCurrentPath(animation.getInt("Current"));
+}
+
+TandrelXML::XIXMLElement* COrvAnimation::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guardedPutInXML(document(), "IOrvAnimation::putInXML", parent,
+                         [&](TandrelXML::XIXMLElement* p) { return writeXML(CXMLCursor(document(), p)); });
+}
+
+bool COrvAnimation::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guardedInitWithXML(document(), "IOrvAnimation::initWithXML", parent, "Animation",
+                            [&](TandrelXML::XIXMLElement* e) { readXML(CXMLCursor(document(), e)); });
 }
 
 } // namespace TdOrv

@@ -7,6 +7,7 @@
 #include "CAnimRenderingOpt.h"
 #include "CAnimation.h"
 #include "CBaseObjectMgr.h"
+#include "CXMLCursor.h"
 #include "IOrvAnimation.h"
 #include "TObjectMgr.h"
 #include "TOrvFrontier.h"
@@ -32,6 +33,12 @@ public:
   void setCurrentPath(int index) override;
   IOrvViewOpt* getRenderingOpt() override { return &mRenderingOpt; }
   const IOrvViewOpt* getRenderingOpt() const override { return &mRenderingOpt; }
+
+  // Adds an "Animation" element under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Reads from an "Animation" element; the paths are replaced only when the
+  // file has at least one, and the current index is kept within them.
+  void readXML(const CXMLCursor& element);
 
   CCameraPaths& cameraPaths() { return mCameraPaths; }
   CAnimRenderingOpt& renderingOpt() { return mRenderingOpt; }

@@ -36,6 +36,11 @@ public:
   // when an element can't be made.
   void copyFrom(const COrvBBMgrData& other);
 
+  // Adds "Billboard" under parent and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent) const;
+  // Reads a "Billboard" element; raises on a missing required item.
+  void readXML(TandrelXML::XIXMLElement* element);
+
 private:
   void copyTexture(const COrvTexture& source);
 

@@ -2,6 +2,7 @@
 // and its radiosity light, told apart by the flag given at creation, which
 // also names the element the record is written as. No setter checks its value.
 #pragma once
+#include "CXMLCursor.h"
 #include "IDocument.h"
 #include "IOrvCameraLight.h"
 #include "TOrvFrontier.h"
@@ -32,6 +33,11 @@ public:
   // Takes the other light's used flag, colour and power; the owner and the
   // radiosity flag stay, so a view's two lights keep their roles.
   void copyFrom(const COrvCameraLight& other);
+
+  // Adds the element of elementName() under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Every value is required.
+  void readXML(const CXMLCursor& element);
 
 private:
   IDocument* mDocument;

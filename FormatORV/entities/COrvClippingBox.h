@@ -1,6 +1,7 @@
 // The clipping box of a view. No setter checks its value; the corners are
 // stored as given, in the client's axis order.
 #pragma once
+#include "CXMLCursor.h"
 #include "IDocument.h"
 #include "IOrvClippingBox.h"
 #include "TOrvFrontier.h"
@@ -26,6 +27,11 @@ public:
 
   // Takes the other box's values; the owner stays.
   void copyFrom(const COrvClippingBox& other);
+
+  // Adds "Clipping.Box" under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Both corners are required.
+  void readXML(const CXMLCursor& element);
 
 private:
   IDocument* mDocument;

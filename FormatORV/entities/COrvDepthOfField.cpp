@@ -1,6 +1,6 @@
 #include "COrvDepthOfField.h"
 
-#include "SchemaPending.h"
+#include "SchemaGuard.h"
 
 namespace TdOrv {
 
@@ -12,12 +12,32 @@ void COrvDepthOfField::copyFrom(const COrvDepthOfField& other) {
   mClearnessSizeInv = other.mClearnessSizeInv;
 }
 
-TandrelXML::XIXMLElement* COrvDepthOfField::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(mDocument, "IOrvDepthOfField::putInXML");
+TandrelXML::XIXMLElement* COrvDepthOfField::writeXML(CXMLCursor parent) const {
+  CXMLCursor field = parent.at(parent.add("Depth.Of.Field"));
+  field.putBool("Used", mUsed);
+  field.putLabel("Type", mType, Labels::kDepthOfFieldType);
+  field.putVector("Clearness.Point", mClearnessPoint);
+  field.putDouble("Clearness.Dist.Inv", mClearnessDistInv);
+  field.putDouble("Clearness.Size.Inv", mClearnessSizeInv);
+  return field.element();
 }
 
-bool COrvDepthOfField::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(mDocument, "IOrvDepthOfField::initWithXML");
+void COrvDepthOfField::readXML(const CXMLCursor& field) {
+  setUsed(field.getBool("Used"));
+  setType(field.getLabel("Type", Labels::kDepthOfFieldType));
+  setClearnessPoint(field.getVector("Clearness.Point"));
+  setClearnessDistInv(field.getDouble("Clearness.Dist.Inv"));
+  setClearnessSizeInv(field.getDouble("Clearness.Size.Inv"));
+}
+
+TandrelXML::XIXMLElement* COrvDepthOfField::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guardedPutInXML(mDocument, "IOrvDepthOfField::putInXML", parent,
+                         [&](TandrelXML::XIXMLElement* p) { return writeXML(CXMLCursor(mDocument, p)); });
+}
+
+bool COrvDepthOfField::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guardedInitWithXML(mDocument, "IOrvDepthOfField::initWithXML", parent, "Depth.Of.Field",
+                            [&](TandrelXML::XIXMLElement* e) { readXML(CXMLCursor(mDocument, e)); });
 }
 
 } // namespace TdOrv

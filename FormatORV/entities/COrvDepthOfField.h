@@ -1,5 +1,6 @@
 // The depth of field of a view. No setter checks its value.
 #pragma once
+#include "CXMLCursor.h"
 #include "IDocument.h"
 #include "IOrvDepthOfField.h"
 #include "TOrvFrontier.h"
@@ -27,6 +28,11 @@ public:
 
   // Takes the other record's values; the owner stays.
   void copyFrom(const COrvDepthOfField& other);
+
+  // Adds "Depth.Of.Field" under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Every value is required.
+  void readXML(const CXMLCursor& element);
 
 private:
   IDocument* mDocument;

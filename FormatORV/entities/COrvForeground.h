@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "CXMLCursor.h"
 #include "IDocument.h"
 #include "IOrvForeground.h"
 #include "TOrvFrontier.h"
@@ -25,6 +26,11 @@ public:
 
   // Takes the other record's values; the owner stays.
   void copyFrom(const COrvForeground& other);
+
+  // Adds "Foregroung" (so spelled) under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Every value is required; the URL element may be empty.
+  void readXML(const CXMLCursor& element);
 
 private:
   IDocument* mDocument;

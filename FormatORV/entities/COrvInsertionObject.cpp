@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "SchemaPending.h"
+#include "Boundary.h"
+#include "CXMLCursor.h"
+#include "OrvRaise.h"
+#include "OrvTreeOps.h"
 
 namespace TdOrv {
 
@@ -73,12 +76,86 @@ void COrvInsertionObject::copyFrom(const COrvInsertionObject& other) {
   mYAxeInverted = other.mYAxeInverted;
 }
 
-TandrelXML::XIXMLElement* COrvInsertionObject::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(mDocument, "IOrvInsertionObject::putInXML");
+namespace {
+
+// The first `count` child elements named `item` of the list, in order; a
+// plain error when there are fewer.
+template <std::size_t N>
+void listItems(TandrelXML::XIXMLElement* list, const char* item, TandrelXML::XIXMLElement* (&items)[N]) {
+  TandrelXML::XIXMLElement* element = findChild(list, item);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!element) raiseError(nullptr);
+    items[i] = element;
+    element = element->GetNextSameName();
+  }
 }
 
-bool COrvInsertionObject::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(mDocument, "IOrvInsertionObject::initWithXML");
+} // namespace
+
+TandrelXML::XIXMLElement* COrvInsertionObject::writeXML(TandrelXML::XIXMLElement* parent) const {
+  CXMLCursor out(mDocument, replaceChild(parent, "InsertionObject"));
+  if (!mUsed) return out.element();
+  CXMLCursor axes = out.at(out.add("AxesPositions"));
+  for (const COrvVector2D& position : mAxesPositions) axes.putVector2D("Vector2D", position);
+  CXMLCursor tool = out.at(out.add("PerpectiveToolPositions"));
+  for (const COrvVector2D& position : mPerpectiveToolPositions) tool.putVector2D("Vector2D", position);
+  CXMLCursor repere = out.at(out.add("ReperePositions"));
+  for (const COrvVector& position : mReperePositions) repere.putVector("Vector3D", position);
+  out.putLabel("SizeAxis", mSizeAxis, Labels::kSizeAxis);
+  out.putBool("AxesVisibility", mAxesVisibility);
+  out.putBool("ModelVisibility", mModelVisibility);
+  out.putBool("PerpectiveToolVisibility", mPerpectiveToolVisibility);
+  out.putBool("YAxeInverted", mYAxeInverted);
+  return out.element();
+}
+
+// Where the file's axis convention differs from the client's, the third and
+// fourth axis and reference positions change places.
+void COrvInsertionObject::readXML(TandrelXML::XIXMLElement* element) {
+  CXMLCursor in(mDocument, element);
+  TandrelXML::XIXMLElement* axesList = in.find("AxesPositions");
+  if (!axesList) return;
+  TandrelXML::XIXMLElement* axes[kAxesCount];
+  TandrelXML::XIXMLElement* tool[kPerpectiveToolCount];
+  TandrelXML::XIXMLElement* repere[kRepereCount];
+  listItems(axesList, "Vector2D", axes);
+  listItems(in.require("PerpectiveToolPositions"), "Vector2D", tool);
+  listItems(in.require("ReperePositions"), "Vector3D", repere);
+  const bool exchange = mDocument && mDocument->readingLegacyData() != mDocument->legacyAxes();
+  static const unsigned kInOrder[4] = {0, 1, 2, 3};
+  static const unsigned kExchanged[4] = {0, 1, 3, 2};
+  const unsigned* place = exchange ? kExchanged : kInOrder;
+  COrvVector2D axesRead[kAxesCount];
+  COrvVector2D toolRead[kPerpectiveToolCount];
+  COrvVector repereRead[kRepereCount];
+  for (unsigned i = 0; i < kAxesCount; ++i) axesRead[place[i]] = CXMLCursor::vector2DOf(axes[i]);
+  for (unsigned i = 0; i < kPerpectiveToolCount; ++i) toolRead[i] = CXMLCursor::vector2DOf(tool[i]);
+  for (unsigned i = 0; i < kRepereCount; ++i) repereRead[place[i]] = in.vectorOf(repere[i]);
+  const int sizeAxis = in.getLabel("SizeAxis", Labels::kSizeAxis);
+  std::copy(std::begin(axesRead), std::end(axesRead), mAxesPositions);
+  std::copy(std::begin(toolRead), std::end(toolRead), mPerpectiveToolPositions);
+  std::copy(std::begin(repereRead), std::end(repereRead), mReperePositions);
+  mSizeAxis = sizeAxis;
+  mUsed = true;
+  mAxesVisibility = in.getBool("AxesVisibility");
+  mModelVisibility = in.getBool("ModelVisibility");
+  mPerpectiveToolVisibility = in.getBool("PerpectiveToolVisibility");
+  mYAxeInverted = in.getBool("YAxeInverted");
+}
+
+TandrelXML::XIXMLElement* COrvInsertionObject::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guarded<TandrelXML::XIXMLElement*>(mDocument, "IOrvInsertionObject::putInXML", nullptr, [&] {
+    if (!parent) raiseNullPointer(nullptr);
+    return writeXML(parent);
+  });
+}
+
+bool COrvInsertionObject::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guarded(mDocument, "IOrvInsertionObject::initWithXML", false, [&] {
+    if (!parent) raiseNullPointer(nullptr);
+    readXML(CXMLCursor(mDocument, parent).require("InsertionObject"));
+    return true;
+  });
 }
 
 } // namespace TdOrv

@@ -40,6 +40,12 @@ public:
   // Takes every value of the other object; the document stays.
   void copyFrom(const COrvInsertionObject& other);
 
+  // Replaces "InsertionObject" under parent (empty when not used) and returns it.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent) const;
+  // Reads an "InsertionObject" element when it has "AxesPositions", which
+  // marks the object used; the lists must hold all their items.
+  void readXML(TandrelXML::XIXMLElement* element);
+
 private:
   void report(const char* text) const;
 

@@ -13,4 +13,28 @@ int COrvLensFlare::typeOfLabel(const char* label) {
   return -1;
 }
 
+TandrelXML::XIXMLElement* COrvLensFlare::writeXML(CXMLCursor parent) const {
+  CXMLCursor flare = parent.at(parent.add("Lens.Flare"));
+  flare.putBool("Used", mUsed);
+  flare.putLabel("Type", mType, Labels::kLensFlareType);
+  flare.putDouble("Size", mSize);
+  flare.putDouble("Intensity", mIntensity);
+  return flare.element();
+}
+
+void COrvLensFlare::readXML(const CXMLCursor& element) {
+  setUsed(element.getBool("Used"));
+  setType(element.getLabel("Type", Labels::kLensFlareType));
+  setSize(element.getDouble("Size"));
+  double intensity;
+  if (element.findDouble("Intensity", intensity)) setIntensity(intensity);
+}
+
+void COrvLensFlare::copyFrom(const COrvLensFlare& other) {
+  mUsed = other.mUsed;
+  mType = other.mType;
+  mSize = other.mSize;
+  mIntensity = other.mIntensity;
+}
+
 } // namespace TdOrv

@@ -1,6 +1,7 @@
 // The lens flare record embedded in a light or in the sun. No setter checks
 // its value.
 #pragma once
+#include "CXMLCursor.h"
 #include "IOrvLensFlare.h"
 #include "TOrvFrontier.h"
 
@@ -23,8 +24,17 @@ public:
   double getIntensity() const override { return mIntensity; }
   void setIntensity(double intensity) override { mIntensity = intensity; }
 
+  // Adds "Lens.Flare" under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Reads the values from a "Lens.Flare" element: the element and its size
+  // are required, the intensity is optional.
+  void readXML(const CXMLCursor& element);
+
   // The type of a label, or -1 for an unknown one.
   static int typeOfLabel(const char* label);
+
+  // Takes the other record's values.
+  void copyFrom(const COrvLensFlare& other);
 
 private:
   bool mUsed = false;

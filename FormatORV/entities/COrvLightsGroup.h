@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CBaseObjectMgr.h"
+#include "CXMLCursor.h"
 #include "IOrvLightsGroup.h"
 #include "TOrvFrontier.h"
 
@@ -22,6 +23,11 @@ public:
   void setName(const char* name) override { mName = name ? name : ""; }
   int getUIValue() const override { return mUIValue; }
   void setUIValue(int value) override { mUIValue = value; }
+
+  // Adds a "Lights.Group" element under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Reads name and identifier (required) and the UI value (optional).
+  void readXML(const CXMLCursor& element);
 
 private:
   CBaseObjectMgr* mParent;

@@ -81,6 +81,11 @@ public:
   // same kind with the same values) and a copy of its data; raises on failure.
   void copyFrom(const COrvObjectInstance& other);
 
+  // Adds "Object.Instance" under parent and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent);
+  // Reads an "Object.Instance" element; raises on a missing required item.
+  void readXML(TandrelXML::XIXMLElement* element);
+
 private:
   CBaseObjectMgr* mParent;
   std::string mName;

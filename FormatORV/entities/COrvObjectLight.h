@@ -15,6 +15,7 @@ public:
   const IOrvOrvObjectDefinition* getObjectDefinition() const override { return mDefinition; }
 
   void storeData() override {}
+  void loadData() override {}
   IOrvObjectLight* asObjectLight() override { return this; }
 
 private:

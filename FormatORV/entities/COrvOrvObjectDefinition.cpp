@@ -5,7 +5,10 @@
 #include "C3DPlant.h"
 #include "COrvObjectLight.h"
 #include "OrvUUID.h"
-#include "SchemaPending.h"
+#include "Boundary.h"
+#include "CXMLCursor.h"
+#include "OrvTreeOps.h"
+#include "RecordXML.h"
 
 namespace TdOrv {
 
@@ -71,12 +74,82 @@ void COrvOrvObjectDefinition::replaceObjectData(TandrelXML::XIXMLElement* data) 
   mObjectData = copy->AsElement();
 }
 
-TandrelXML::XIXMLElement* COrvOrvObjectDefinition::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(mDocument, "COrvOrvObjectDefinition::putInXML");
+TandrelXML::XIXMLElement* COrvOrvObjectDefinition::writeXML(TandrelXML::XIXMLElement* parent) {
+  raiseIfWithin(parent, mObjectData);
+  CXMLCursor out(mDocument, replaceChild(parent, "Object.Definition"));
+  if (mClassName.empty()) return out.element();
+  if (mDelegate) mDelegate->storeData();
+  out.putString("Class", mClassName.c_str());
+  out.putStrings("Name", mName);
+  out.putVector("Anchor", mAnchor);
+  out.putLabel("Placement", mPlacement, Labels::kPlacement);
+  out.putVector("Up", mUp);
+  out.putDouble("Initial.Angle", mInitialAngle);
+  CXMLCursor properties = out.at(out.replace("Properties"));
+  for (int i = 0; i < mProperties.count(); ++i) mProperties.item(i)->writeXML(properties);
+  out.putUUID("LightGroupID", mLightGroupId);
+  out.putVector("Model.Rotation", mModelRotation);
+  out.putMatrix("Model.Rotation.Matrixs", mModelRotationMatrix);
+  out.putVector("Model.Position", mModelPosition);
+  out.putStrings("Description1", mDescription1);
+  out.putStrings("Description2", mDescription2);
+  out.putStrings("Comment", mComment);
+  out.putInt("UIValue", mUIValue);
+  out.putLabel("Model.Origin", mModelOrigin, Labels::kModelOrigin);
+  mObjectData->AsNode()->CopyTo(out.element());
+  return out.element();
 }
 
-bool COrvOrvObjectDefinition::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(mDocument, "COrvOrvObjectDefinition::initWithXML");
+// The class comes first (it makes the delegate), then the data the delegate
+// reads. The model values are read in order with failures swallowed: the
+// values after a damaged one keep theirs.
+void COrvOrvObjectDefinition::readXML(TandrelXML::XIXMLElement* element) {
+  CXMLCursor in(mDocument, element);
+  if (!in.has("Class")) return;
+  const std::string className = in.getString("Class");
+  TandrelXML::XIXMLElement* data = in.require("Object.Data");
+  setClassName(className.c_str());
+  replaceObjectData(data);
+  if (mDelegate) mDelegate->loadData();
+  try {
+    in.findStrings("Name", mName);
+    mAnchor = in.getVector("Anchor");
+    mPlacement = in.getLabel("Placement", Labels::kPlacement);
+    mUp = in.getVector("Up");
+    mInitialAngle = in.getDouble("Initial.Angle");
+    mModelRotation = in.getVector("Model.Rotation");
+    mModelPosition = in.getVector("Model.Position");
+    mUIValue = in.getInt("UIValue");
+    mModelOrigin = in.getLabel("Model.Origin", Labels::kModelOrigin);
+    mModelRotationMatrix = in.getMatrix("Model.Rotation.Matrixs");
+  } catch (const std::exception&) {
+    // A damaged model value ends the model values, not the read.
+  }
+  in.findStrings("Comment", mComment);
+  in.findStrings("Description1", mDescription1);
+  in.findStrings("Description2", mDescription2);
+  if (TandrelXML::XIXMLElement* properties = in.find("Properties")) {
+    while (mProperties.count() > 0) mProperties.removeObject(-1);
+    for (TandrelXML::XIXMLElement* item = findChild(properties, "Property"); item; item = item->GetNextSameName())
+      mProperties.append()->readXML(in.at(item));
+  }
+  mLightGroupId = in.getUUID("LightGroupID");
+  in.getString("Class");
+}
+
+TandrelXML::XIXMLElement* COrvOrvObjectDefinition::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guarded<TandrelXML::XIXMLElement*>(mDocument, "COrvOrvObjectDefinition::putInXML", nullptr, [&] {
+    if (!parent) raiseNullPointer(nullptr);
+    return writeXML(parent);
+  });
+}
+
+bool COrvOrvObjectDefinition::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guarded(mDocument, "COrvOrvObjectDefinition::initWithXML", false, [&] {
+    if (!parent) raiseNullPointer(nullptr);
+    if (TandrelXML::XIXMLElement* element = findChild(parent, "Object.Definition")) readXML(element);
+    return true;
+  });
 }
 
 } // namespace TdOrv

@@ -79,6 +79,13 @@ public:
   // one; raises when the copy can't be made, leaving the old data in place.
   void replaceObjectData(TandrelXML::XIXMLElement* data);
 
+  // Replaces "Object.Definition" under parent (empty when the class is empty)
+  // and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent);
+  // Reads an "Object.Definition" element when it has a "Class"; raises on a
+  // missing required item.
+  void readXML(TandrelXML::XIXMLElement* element);
+
 private:
   TandrelXML::XIXMLElement* findInstanceData() const;
 

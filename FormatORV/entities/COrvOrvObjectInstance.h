@@ -15,6 +15,7 @@ public:
   const IOrvObjectInstance* getObjectInstance() const override { return mInstance; }
 
   void storeData() override {}
+  void loadData() override {}
   IOrvOrvObjectInstance* asOrvObjectInstance() override { return this; }
 
 private:

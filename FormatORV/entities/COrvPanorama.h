@@ -45,6 +45,11 @@ public:
   // the collection stays. Raises when memory runs out.
   void copyFrom(const COrvPanorama& other);
 
+  // Adds the element under parent and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent) const;
+  // Reads the object from its own element; raises on a missing required item.
+  void readXML(TandrelXML::XIXMLElement* element);
+
 private:
   CBaseObjectMgr* mParent;
   std::string mName;

@@ -1,6 +1,9 @@
 #include "COrvParallelView.h"
 
-#include "SchemaPending.h"
+#include "Boundary.h"
+#include "CXMLCursor.h"
+#include "OrvRaise.h"
+#include "OrvTreeOps.h"
 
 namespace TdOrv {
 
@@ -21,12 +24,51 @@ void COrvParallelView::copyFrom(const COrvParallelView& other) {
   mSpecialShading = other.mSpecialShading;
 }
 
-TandrelXML::XIXMLElement* COrvParallelView::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(document(), "IOrvParallelView::putInXML");
+TandrelXML::XIXMLElement* COrvParallelView::writeXML(TandrelXML::XIXMLElement* parent) const {
+  CXMLCursor out(document(), addChild(parent, "Parallel.View"));
+  out.putString("Name", mName.c_str());
+  out.putLabel("PV.Type", mPVType, Labels::kParallelViewType);
+  out.putInt("View.Flags", mViewFlags);
+  out.putDouble("North.Angle", mNorthAngle);
+  out.putDouble("Size", mSize);
+  out.putVector("Position", mPosition);
+  out.putVector("Target", mTarget);
+  mViewInfo.writeXML(out.element());
+  mRenderingOpt.viewOpt()->writeXML(out.element());
+  out.putBool("Special.Shading", mSpecialShading);
+  return out.element();
 }
 
-bool COrvParallelView::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(document(), "IOrvParallelView::initWithXML");
+// A view without "View.Info" keeps its view information, options and shading.
+void COrvParallelView::readXML(TandrelXML::XIXMLElement* element) {
+  CXMLCursor in(document(), element);
+  mName = in.getString("Name");
+  mPVType = in.getLabel("PV.Type", Labels::kParallelViewType);
+  mViewFlags = in.getInt("View.Flags");
+  mNorthAngle = in.getDouble("North.Angle");
+  mSize = in.getDouble("Size");
+  mPosition = in.getVector("Position");
+  mTarget = in.getVector("Target");
+  TandrelXML::XIXMLElement* viewInfo = in.find("View.Info");
+  if (!viewInfo) return;
+  mViewInfo.readXML(viewInfo);
+  mRenderingOpt.viewOpt()->readXML(element);
+  mSpecialShading = in.getBool("Special.Shading");
+}
+
+TandrelXML::XIXMLElement* COrvParallelView::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guarded<TandrelXML::XIXMLElement*>(document(), "IOrvParallelView::putInXML", nullptr, [&] {
+    if (!parent) raiseNullPointer(nullptr);
+    return writeXML(parent);
+  });
+}
+
+bool COrvParallelView::initWithXML(TandrelXML::XIXMLElement* element) {
+  return guarded(document(), "IOrvParallelView::initWithXML", false, [&] {
+    if (!element) raiseNullPointer(nullptr);
+    readXML(element);
+    return true;
+  });
 }
 
 } // namespace TdOrv

@@ -29,6 +29,11 @@ public:
   // the copy can't be made, leaving this record's options as they were.
   void copyFrom(const COrvRendererInfo& other);
 
+  // Adds "Renderer.Info" under parent: the name, then a copy of the options.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent) const;
+  // Reads a "Renderer.Info" element: the name and a copy of its "Options".
+  void readXML(TandrelXML::XIXMLElement* element);
+
 private:
   IDocument* mDocument;
   std::string mName;

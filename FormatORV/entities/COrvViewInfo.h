@@ -74,6 +74,11 @@ public:
   // included; the owner stays. Raises when memory runs out.
   void copyFrom(const COrvViewInfo& other);
 
+  // Adds "View.Info" under the view's element and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* view) const;
+  // Reads a "View.Info" element; raises on a missing required item.
+  void readXML(TandrelXML::XIXMLElement* viewInfo);
+
 private:
   IDocument* mDocument;
   COrvUUID mUUID;

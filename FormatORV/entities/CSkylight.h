@@ -1,5 +1,6 @@
 // The sky light record embedded in a heliodon. No setter checks its value.
 #pragma once
+#include "CXMLCursor.h"
 #include "IOrvSkylight.h"
 #include "TOrvFrontier.h"
 
@@ -16,6 +17,13 @@ public:
   void setFactor(double factor) override { mFactor = factor; }
   const COrvColor* getColor() const override { return &mColor; }
   void setColor(const COrvColor& color) override { mColor = color; }
+
+  // Adds "Sky.Light" under the cursor's element; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Every value is required.
+  void readXML(const CXMLCursor& element);
+  // Takes the other record's values.
+  void copyFrom(const CSkylight& other);
 
 private:
   bool mUsed = false;

@@ -1,6 +1,9 @@
 #include "CVRPanoLink.h"
 
-#include "SchemaPending.h"
+#include "Boundary.h"
+#include "CXMLCursor.h"
+#include "OrvRaise.h"
+#include "OrvTreeOps.h"
 #include "ValueClip.h"
 
 namespace TdOrv {
@@ -41,12 +44,64 @@ void CVRPanoLink::copyFrom(const CVRPanoLink& other) {
   mEnds[1] = other.mEnds[1];
 }
 
-TandrelXML::XIXMLElement* CVRPanoLink::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(document(), "COrvPanoLink::putInXML");
+TandrelXML::XIXMLElement* CVRPanoLink::writeXML(TandrelXML::XIXMLElement* parent) const {
+  CXMLCursor out(document(), addChild(parent, "Pano.Link"));
+  static const char* const kEnds[2] = {"Pano1", "Pano2"};
+  for (int end = 0; end < 2; ++end) {
+    const CEnd& data = mEnds[end];
+    CXMLCursor at = out.at(out.add(kEnds[end]));
+    at.putInt("Index", data.index);
+    at.putVector("Direction", data.direction);
+    at.putDouble("Zoom", data.zoom);
+    at.putDouble("Vertical.Pan", data.verticalPan);
+    CXMLCursor hotspots = at.at(at.add("Hotspots"));
+    for (const COrvVector2D& hotspot : data.hotspots) hotspots.putVector2D("Hotspot", hotspot);
+  }
+  return out.element();
 }
 
-bool CVRPanoLink::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(document(), "COrvPanoLink::initWithXML");
+// Both ends are read before the link changes; values go through the setters,
+// so they stay within their ranges.
+void CVRPanoLink::readXML(TandrelXML::XIXMLElement* element) {
+  CXMLCursor in(document(), element);
+  static const char* const kEnds[2] = {"Pano1", "Pano2"};
+  CEnd read[2];
+  for (int end = 0; end < 2; ++end) {
+    CXMLCursor at = in.at(in.require(kEnds[end]));
+    read[end].index = at.getInt("Index");
+    read[end].direction = at.getVector("Direction");
+    read[end].zoom = at.getDouble("Zoom");
+    read[end].verticalPan = at.getDouble("Vertical.Pan");
+    TandrelXML::XIXMLElement* hotspots = at.require("Hotspots");
+    TandrelXML::XIXMLElement* hotspot = findChild(hotspots, "Hotspot");
+    for (int i = 0; i < kNbHotspots; ++i) {
+      if (!hotspot) raiseNullPointer(nullptr);
+      read[end].hotspots[i] = CXMLCursor::vector2DOf(hotspot);
+      hotspot = hotspot->GetNextSameName();
+    }
+  }
+  for (int end = 0; end < 2; ++end) {
+    mEnds[end].index = read[end].index;
+    mEnds[end].direction = read[end].direction;
+    setZoom(end, read[end].zoom);
+    setVerticalPan(end, read[end].verticalPan);
+    for (int i = 0; i < kNbHotspots; ++i) setHotspot(end, i, read[end].hotspots[i]);
+  }
+}
+
+TandrelXML::XIXMLElement* CVRPanoLink::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guarded<TandrelXML::XIXMLElement*>(document(), "COrvPanoLink::putInXML", nullptr, [&] {
+    if (!parent) raiseNullPointer(nullptr);
+    return writeXML(parent);
+  });
+}
+
+bool CVRPanoLink::initWithXML(TandrelXML::XIXMLElement* element) {
+  return guarded(document(), "COrvPanoLink::initWithXML", false, [&] {
+    if (!element) raiseNullPointer(nullptr);
+    readXML(element);
+    return true;
+  });
 }
 
 } // namespace TdOrv

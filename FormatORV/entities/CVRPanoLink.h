@@ -8,6 +8,9 @@
 namespace TdOrv {
 
 class CVRPanoLink : public TOrvFrontier<COrvPanoLink> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CVRPanoLinkIO;
+
 public:
   static constexpr int kNbHotspots = 5;
 
@@ -39,6 +42,11 @@ public:
 
   // Takes every value of the other link; the collection stays.
   void copyFrom(const CVRPanoLink& other);
+
+  // Adds the element under parent and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent) const;
+  // Reads the object from its own element; raises on a missing required item.
+  void readXML(TandrelXML::XIXMLElement* element);
 
 private:
   struct CEnd {

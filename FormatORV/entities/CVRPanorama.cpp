@@ -1,6 +1,9 @@
 #include "CVRPanorama.h"
 
-#include "SchemaPending.h"
+#include "Boundary.h"
+#include "CXMLCursor.h"
+#include "OrvRaise.h"
+#include "OrvTreeOps.h"
 #include "ValueClip.h"
 
 namespace TdOrv {
@@ -39,12 +42,46 @@ void CVRPanorama::copyFrom(const CVRPanorama& other) {
   mNbLinks = other.mNbLinks;
 }
 
-TandrelXML::XIXMLElement* CVRPanorama::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(document(), "IOrvPanoNode::putInXML");
+TandrelXML::XIXMLElement* CVRPanorama::writeXML(TandrelXML::XIXMLElement* parent) const {
+  CXMLCursor out(document(), addChild(parent, "Panorama.Node"));
+  out.putString("Name", mName.c_str());
+  out.putInt("View.Flags", mViewFlags);
+  out.putVector("Position", mPosition);
+  out.putVector("Direction", mDirection);
+  out.putDouble("Focal", mFocal);
+  out.putDouble("Zoom", mZoom);
+  out.putDouble("Vertical.Pan", mVerticalPan);
+  out.putInt("Nb.Links", mNbLinks);
+  mViewInfo.writeXML(out.element());
+  return out.element();
 }
 
-bool CVRPanorama::initWithXML(TandrelXML::XIXMLElement*) {
-  return pendingInitWithXML(document(), "IOrvPanoNode::initWithXML");
+void CVRPanorama::readXML(TandrelXML::XIXMLElement* element) {
+  CXMLCursor in(document(), element);
+  mName = in.getString("Name");
+  mViewFlags = in.getInt("View.Flags");
+  mPosition = in.getVector("Position");
+  mDirection = in.getVector("Direction");
+  setFocal(in.getDouble("Focal"));
+  setZoom(in.getDouble("Zoom"));
+  setVerticalPan(in.getDouble("Vertical.Pan"));
+  mNbLinks = in.getInt("Nb.Links");
+  mViewInfo.readXML(in.require("View.Info"));
+}
+
+TandrelXML::XIXMLElement* CVRPanorama::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guarded<TandrelXML::XIXMLElement*>(document(), "IOrvPanoNode::putInXML", nullptr, [&] {
+    if (!parent) raiseNullPointer(nullptr);
+    return writeXML(parent);
+  });
+}
+
+bool CVRPanorama::initWithXML(TandrelXML::XIXMLElement* element) {
+  return guarded(document(), "IOrvPanoNode::initWithXML", false, [&] {
+    if (!element) raiseNullPointer(nullptr);
+    readXML(element);
+    return true;
+  });
 }
 
 } // namespace TdOrv

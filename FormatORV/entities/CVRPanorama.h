@@ -13,6 +13,9 @@
 namespace TdOrv {
 
 class CVRPanorama : public TOrvFrontier<IOrvPanoNode> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CVRPanoramaIO;
+
 public:
   explicit CVRPanorama(CBaseObjectMgr* parent);
   CVRPanorama(const CVRPanorama&) = delete;
@@ -45,6 +48,11 @@ public:
   // Takes every value of the other node, its view information included; the
   // collection stays. Raises when memory runs out.
   void copyFrom(const CVRPanorama& other);
+
+  // Adds the element under parent and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent) const;
+  // Reads the object from its own element; raises on a missing required item.
+  void readXML(TandrelXML::XIXMLElement* element);
 
 private:
   CBaseObjectMgr* mParent;

@@ -13,6 +13,9 @@
 namespace TdOrv {
 
 class CViewObject : public TOrvFrontier<COrvViewObject> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CViewObjectIO;
+
 public:
   // The centre default is given in the legacy axis order.
   explicit CViewObject(CBaseObjectMgr* parent);
@@ -61,6 +64,11 @@ public:
   // Takes every value of the other view, its view information and options
   // included; the collection stays.
   void copyFrom(const CViewObject& other);
+
+  // Adds the element under parent and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent) const;
+  // Reads the object from its own element; raises on a missing required item.
+  void readXML(TandrelXML::XIXMLElement* element);
 
 private:
   CBaseObjectMgr* mParent;

@@ -47,6 +47,7 @@ class XIXMLPI;
 namespace TdOrv {
 
 class COldHeliodonOpt;
+struct CLegacyScene;
 
 class CORV : public TOrvFrontier<COrvMgr>,
              public TOrvFrontier<COrvMgrEx>,
@@ -140,6 +141,7 @@ public:
   CPointList& points() { return *mPoints; }
   CPolygonList& polygons() { return *mPolygons; }
   TObjectMgr<CProperty, COrvProperty>& materials() { return *mMaterials; }
+  CRenderingOpt& renderingOptions() { return *mRenderingOpt; }
   bool matrixActive() const { return mMatrixActive; }
   void setReadingLegacyData(bool reading) { mReadingLegacyData = reading; }
   const std::string& applicationName() const { return mApplicationName; }
@@ -162,6 +164,23 @@ private:
   void checkPolygonIndexes();
   // Appends the "ModelObject" instance when the document has no instance.
   void ensureModelInstance();
+  // The legacy branch of read: an options file and the database it names.
+  void readLegacy(COrvStream* stream);
+  // The legacy form of a shader file: two "!", then one node record.
+  void readLegacyShader(COrvProperty* property, COrvStream* stream);
+  // The "Options", "Materials" and "Lights" blocks of library-1.0 documents.
+  void readLegacyDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStream* stream);
+  // The parts of the document that the legacy readers fill.
+  CLegacyScene legacyScene();
+  // Heliodon 0 and the sun-study options from the sun record of an options file.
+  void convertOldHeliodon();
+  // The fix-ups of documents older than 2.0 (one background, atmosphere, sun
+  // and set of options for the whole scene): to every view its background
+  // and atmosphere; the "Sun" light of other programs as the heliodon; to
+  // every view its category's options and the active heliodon.
+  void fixOldViewEnvironment();
+  void fixOldSunLight();
+  void fixOldViewOptions();
   void createMembers();
   void destroyMembers();
 

@@ -6,6 +6,7 @@
 #include "CImageProvider.h"
 #include "CNumberReader.h"
 #include "CORV.h"
+#include "OrvApplicationTest.h"
 #include "CORVProvider.h"
 #include "COrvXMLReadStream.h"
 #include "CXMLCursor.h"
@@ -83,7 +84,7 @@ void CORV::readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLRead
       }
     }
   } else if (is("Options") || is("Materials") || is("Lights")) {
-    raiseError("Data blocks of documents older than 2.0 are not readable in this build");
+    readLegacyDataBlock(element, stream);
   } else {
     raiseError("CData block unknow");
   }
@@ -96,17 +97,6 @@ bool CORV::isFileNode(TandrelXML::XIXMLElement* element) {
   return name && std::strcmp(name, "Orv.File") == 0 && parent && !parent->AsNode()->GetParent();
 }
 
-bool CORV::isVelmorineFile(TandrelXML::XIXMLElement* element) {
-  if (!element) raiseNullPointer("CORV::isVelmorineFile - inNode is NULL");
-  TandrelXML::XIXMLElement* root = element;
-  while (root->AsNode()->GetParent()) root = root->AsNode()->GetParent();
-  for (TandrelXML::XIXMLNode* node = root->GetFirstChild(); node; node = node->GetNext())
-    if (TandrelXML::XIXMLPI* pi = node->AsPI())
-      if (std::strcmp(pi->GetTarget(), "Application") == 0) {
-        const std::string data = pi->GetData() ? pi->GetData() : "";
-        return data.rfind("name=\"Vel\xE2\x80\xA2morine\"", 0) == 0 || data.rfind("name=\"Velmorine\"", 0) == 0;
-      }
-  return false;
-}
+bool CORV::isVelmorineFile(TandrelXML::XIXMLElement* element) { return isRendererDocument(element); }
 
 } // namespace TdOrv

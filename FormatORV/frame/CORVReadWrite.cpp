@@ -1,4 +1,4 @@
-// Reading and writing the whole document and shader files.
+// Reading and writing the whole document.
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -128,6 +128,11 @@ bool CORV::readNative(COrvStream* stream, int start) {
     deleteFirstChild(mFileNode, "Options");
   }
   CXMLCoder(this).readDocument(mFileNode);
+  if (legacy) {
+    fixOldViewEnvironment();
+    fixOldSunLight();
+    fixOldViewOptions();
+  }
   // Indexes are checked once the whole document is in: the materials are
   // elements, read after the data blocks.
   if (!mStorage) checkPolygonIndexes();
@@ -179,7 +184,7 @@ int CORV::read(COrvStream* stream) {
         return 1;
       }
     } else {
-      raiseError("Reading legacy options files is not available in this build");
+      readLegacy(stream);
     }
     mReadingLegacyData = false;
     return 0;
@@ -207,6 +212,7 @@ int CORV::write(COrvStream* stream) {
     if (mLibraryPI) mLibraryPI->SetData(kLibraryInstruction);
     CORVXMLWriteStream out(stream);
     mTree->GetRoot()->Write(&out);
+    out.flush();
     // A stream says through its ninth operation that it lost bytes.
     if (stream->queryStatus() == 0) raiseError("The stream could not take the document");
     stream->setFileType(kTypeText, kCreatorOrv2);
@@ -219,31 +225,6 @@ int CORV::write(COrvStream* stream) {
     message(("Error \"" + std::string(error.what()) + "\" while writting").c_str());
   } catch (...) {
     message("Unknownm exception while writting");
-  }
-  return 2;
-}
-
-int CORV::readShader(COrvProperty*, COrvStream* stream) {
-  try {
-    if (!stream) raiseNullPointer("read strem is NULL");
-    raiseError("Shader files are not available in this build");
-  } catch (const std::exception& error) {
-    message(error.what());
-  } catch (...) {
-    message("Unknown shader reading error");
-  }
-  mReadingLegacyData = false;
-  return 1;
-}
-
-int CORV::writeShader(COrvProperty* property, COrvStream*) {
-  try {
-    if (!property) raiseError("Property is NULL");
-    raiseError("Shader files are not available in this build");
-  } catch (const std::exception& error) {
-    message(error.what());
-  } catch (...) {
-    message("Unknown shader writing error");
   }
   return 2;
 }

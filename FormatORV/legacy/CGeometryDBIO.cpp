@@ -1,9 +1,12 @@
 #include "CGeometryDBIO.h"
 
+#include <cstring>
+
 #include "CNumberReader.h"
 #include "COrvExtStorage.h"
 #include "CProgressMeter.h"
 #include "CReader.h"
+#include "CTextBatch.h"
 #include "CWriter.h"
 #include "IDocument.h"
 #include "OrvRaise.h"
@@ -275,16 +278,18 @@ void CGeometryDBIO::writePoints(CWriter& writer) {
     if (count < 0) count = 0;
     CProgressMeter meter(mPlace.document, CProgressMeter::kPointsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
                          count);
-    writer.writeString("\n");
-    writer.writeInt(count);
+    CTextBatch text(writer);
+    text.append("\n", 1);
+    text.appendInt(count);
     for (int i = 0; i < count; ++i) {
       meter.step(i);
       COrvVector point{0.0, 0.0, 0.0};
       if (!storage->getPoint(mgr, &point, i)) raiseError(kStorageCancel);
-      writer.writeString("\n");
-      writer.writeVector(&point);
+      text.append("\n", 1);
+      text.appendVector(&point);
     }
-    writer.writeString("\n");
+    text.append("\n", 1);
+    text.flush();
     meter.finish();
     return;
   }
@@ -292,13 +297,15 @@ void CGeometryDBIO::writePoints(CWriter& writer) {
   int count = points.getNbObjects();
   CProgressMeter meter(mPlace.document, CProgressMeter::kPointsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
                        count);
-  writer.writeInt(count);
-  writer.writeString("\n");
+  CTextBatch text(writer);
+  text.appendInt(count);
+  text.append("\n", 1);
   for (int i = 0; i < count; ++i) {
     meter.step(i);
-    writer.writeVector(points.getObject(i));
-    writer.writeString("\n");
+    text.appendVector(points.getObject(i));
+    text.append("\n", 1);
   }
+  text.flush();
   meter.finish();
 }
 
@@ -311,8 +318,9 @@ void CGeometryDBIO::writePolygons(CWriter& writer) {
   int pointCount = storage ? -1 : mPlace.points->getNbObjects();
   CProgressMeter meter(mPlace.document, CProgressMeter::kPolygonsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
                        count);
-  writer.writeInt(count);
-  writer.writeString("\n");
+  CTextBatch text(writer);
+  text.appendInt(count);
+  text.append("\n", 1);
   CPolygon scratch;
   for (int i = 0; i < count; ++i) {
     meter.step(i);
@@ -325,43 +333,51 @@ void CGeometryDBIO::writePolygons(CWriter& writer) {
       polygon = mPlace.polygons->getObject(i);
       if (!polygon) raiseError(kWritePolygon);
     }
-    if (!writePolygon(writer, *polygon, pointCount)) raiseError(storage ? kStorageWritePolygon : kWritePolygon);
+    if (!writePolygon(text, *polygon, pointCount)) raiseError(storage ? kStorageWritePolygon : kWritePolygon);
   }
-  writer.writeString("\n");
+  text.append("\n", 1);
+  text.flush();
   meter.finish();
 }
 
-bool CGeometryDBIO::writePolygon(CWriter& writer, CPolygon& polygon, int pointCount) {
+bool CGeometryDBIO::writePolygon(CTextBatch& text, CPolygon& polygon, int pointCount) {
   int material = polygon.getPropertyIndex();
   if (material < 0 || material >= mPlace.materialCount) {
     message(mPlace.document, kBadMaterial);
     return false;
   }
-  CHoleList& holes = polygon.holes();
-  int holeCount = holes.getNbObjects();
+  int holeCount = polygon.holeCount();
   bool smoothed = polygon.getSmoothed();
   if (holeCount > 0 && smoothed) message(mPlace.document, kHoledSmoothed);
-  writer.writeString(holeCount > 0 ? "\nh\t" : smoothed ? "\no\t" : "\np\t");
-  writer.writeInt(material);
-  if (holeCount > 0) writer.writeInt(holeCount + 1);
-  writeVertexList(writer, polygon.vertices(), pointCount);
-  for (int h = 0; h < holeCount; ++h) writeVertexList(writer, holes.getObject(h)->vertices(), pointCount);
+  text.append(holeCount > 0 ? "\nh\t" : smoothed ? "\no\t" : "\np\t", 3);
+  text.appendInt(material);
+  if (holeCount > 0) text.appendInt(holeCount + 1);
+  writeVertexList(text, polygon.vertices(), pointCount);
+  for (int h = 0; h < holeCount; ++h) writeVertexList(text, polygon.holes().getObject(h)->vertices(), pointCount);
   return true;
 }
 
-void CGeometryDBIO::writeVertexList(CWriter& writer, CVertexList& vertices, int pointCount) {
+void CGeometryDBIO::writeVertexList(CTextBatch& text, CVertexList& vertices, int pointCount) {
   int count = vertices.getNbObjects();
-  writer.writeInt(count);
+  text.appendInt(count);
   const COrvVertex* vertex = vertices.data();
   for (int i = 0; i < count; ++i, ++vertex) {
     if (pointCount >= 0 && (vertex->point < 0 || vertex->point >= pointCount)) message(mPlace.document, kBadPoint);
-    if (vertex->flags & ORV_VERTEX_I) writer.writeString("I ");
-    if (vertex->flags & ORV_VERTEX_MAPPED) {
-      writer.writeString("M ");
-      writer.writeDouble(vertex->u);
-      writer.writeDouble(vertex->v);
+    // One piece per vertex: the longest, "I M u v point ", is far below kMaxPiece.
+    char* at = text.reserve();
+    int n = 0;
+    if (vertex->flags & ORV_VERTEX_I) {
+      std::memcpy(at, "I ", 2);
+      n = 2;
     }
-    writer.writeInt(vertex->point);
+    if (vertex->flags & ORV_VERTEX_MAPPED) {
+      std::memcpy(at + n, "M ", 2);
+      n += 2;
+      n += CWriter::formatDouble(vertex->u, at + n);
+      n += CWriter::formatDouble(vertex->v, at + n);
+    }
+    n += CWriter::formatInt(vertex->point, at + n);
+    text.commit(n);
   }
 }
 

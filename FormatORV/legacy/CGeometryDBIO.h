@@ -23,6 +23,7 @@ namespace TdOrv {
 class COrvExtStorage;
 class CNumberReader;
 class CReader;
+class CTextBatch;
 class CWriter;
 class IDocument;
 
@@ -85,8 +86,8 @@ private:
   void readVertexList(Source& source, CVertexList& vertices);
 
   // False (after reporting why) when the polygon cannot be written.
-  bool writePolygon(CWriter& writer, CPolygon& polygon, int pointCount);
-  void writeVertexList(CWriter& writer, CVertexList& vertices, int pointCount);
+  bool writePolygon(CTextBatch& text, CPolygon& polygon, int pointCount);
+  void writeVertexList(CTextBatch& text, CVertexList& vertices, int pointCount);
 
   CGeometryPlace mPlace;
 };

@@ -80,11 +80,12 @@ int CWriter::formatDouble(double value, char* out) {
   double t = 0.000001;
   do {
     f = 10.0 * f;
-    double digit = std::floor(f);
-    if (digit > 9.0) digit = 9.0;
-    out[n++] = static_cast<char>('0' + static_cast<int>(digit));
+    // f is not negative, so truncation is the floor (without a library call).
+    int digit = static_cast<int>(f);
+    if (digit > 9) digit = 9;
+    out[n++] = static_cast<char>('0' + digit);
     t = 10.0 * t;
-    f = f - digit;
+    f = f - static_cast<double>(digit);
   } while (!(f <= t || t >= 0.9));
   out[n++] = ' ';
   return n;
@@ -127,14 +128,18 @@ int CWriter::writeColor(const COrvColor* color) {
 }
 
 int CWriter::writeVector(const COrvVector* vector) {
-  if (!vector) raiseNullPointer("Vector is NULL");
   // One write for the three values keeps the per-point cost low.
   char text[3 * kDoubleTextSize];
+  return put(text, formatVector(vector, text));
+}
+
+int CWriter::formatVector(const COrvVector* vector, char* out) const {
+  if (!vector) raiseNullPointer("Vector is NULL");
   bool legacy = mDocument && mDocument->legacyAxes();
-  int n = formatDouble(vector->x, text);
-  n += formatDouble(legacy ? vector->z : vector->y, text + n);
-  n += formatDouble(legacy ? vector->y : vector->z, text + n);
-  return put(text, n);
+  int n = formatDouble(vector->x, out);
+  n += formatDouble(legacy ? vector->z : vector->y, out + n);
+  n += formatDouble(legacy ? vector->y : vector->z, out + n);
+  return n;
 }
 
 } // namespace TdOrv

@@ -32,6 +32,10 @@ public:
   // The text writeInt produces.
   static int formatInt(int value, char* out);
   static constexpr int kDoubleTextSize = 64;
+  // The text writeVector produces (at most 3 * kDoubleTextSize bytes).
+  int formatVector(const COrvVector* vector, char* out) const;
+  // The bytes as they are (several values formatted at once).
+  int writeBytes(const char* bytes, int size) { return put(bytes, size); }
 
   COrvStream* stream() const { return mStream; }
   IDocument* document() const { return mDocument; }

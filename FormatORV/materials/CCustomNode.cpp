@@ -4,6 +4,9 @@
 #include <exception>
 
 #include "CNodeReport.h"
+#include "CXMLCursor.h"
+#include "CXMLParser.h"
+#include "OrvRaise.h"
 #include "XCXMLTree.h"
 
 namespace TdOrv {
@@ -21,6 +24,38 @@ TandrelXML::XIXMLAttribute* classOf(TandrelXML::XIXMLElement* element) {
     if (name && std::strcmp(name, kClassName) == 0) return attribute;
   }
   return nullptr;
+}
+
+// The number of element levels of the subtree (1 for an element without
+// child elements), walked without recursion so that any depth is measured.
+int levelsOf(TandrelXML::XIXMLElement* top) {
+  int levels = 1, depth = 1;
+  TandrelXML::XIXMLElement* element = top->GetFirstElement();
+  if (element) depth = 2;
+  while (element) {
+    if (depth > levels) levels = depth;
+    if (TandrelXML::XIXMLElement* child = element->GetFirstElement()) {
+      element = child;
+      ++depth;
+      continue;
+    }
+    while (element != top && !element->GetNextElement()) {
+      element = element->AsNode()->GetParent();
+      --depth;
+    }
+    if (element == top) break;
+    element = element->GetNextElement();
+  }
+  return levels;
+}
+
+// The number of element levels above an element (0 for a child of a root).
+int levelsAbove(TandrelXML::XIXMLElement* element) {
+  int levels = 0;
+  for (TandrelXML::XIXMLElement* parent = element->AsNode()->GetParent(); parent && parent->AsNode()->GetParent();
+       parent = parent->AsNode()->GetParent())
+    ++levels;
+  return levels;
 }
 
 } // namespace
@@ -43,7 +78,10 @@ CCustomNode::~CCustomNode() = default;
 
 bool CCustomNode::initWithXML(TandrelXML::XIXMLElement* customData) {
   const char* name = customData ? customData->GetName() : nullptr;
-  if (!name || std::strcmp(name, kDataName) != 0 || !classOf(customData)) {
+  // Data deeper than a document can carry would not read back (and could
+  // not be copied safely).
+  if (!name || std::strcmp(name, kDataName) != 0 || !classOf(customData) ||
+      levelsOf(customData) > TandrelXML::CXMLParser::kMaxDepth) {
     reportFromNode(*this, "ICustomNode::initWithXML - invalid parameter");
     return false;
   }
@@ -78,5 +116,14 @@ void CCustomNode::setClass(const char* name) {
   }
   attribute->SetValue(name ? name : "");
 }
+
+void CCustomNode::putFields(CXMLCursor& node) const {
+  // The copy must stay within the nesting a document reader accepts.
+  if (levelsAbove(node.element()) + 1 + levelsOf(mData) > TandrelXML::CXMLParser::kMaxDepth)
+    TdOrv::raiseError("Custom node data nested too deeply");
+  mData->AsNode()->CopyTo(node.element());
+}
+
+void CCustomNode::readFields(const CXMLCursor& node) { initWithXML(node.require(kDataName)); }
 
 } // namespace TdOrv

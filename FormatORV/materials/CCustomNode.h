@@ -12,6 +12,8 @@ class XCXMLTree;
 
 namespace TdOrv {
 
+class CXMLCursor;
+
 class CCustomNode : public TTCENode<ICustomNode> {
 public:
   // Data: an empty "Custom.Data" element of class "Unknown".
@@ -20,6 +22,11 @@ public:
   // parent; no children.
   CCustomNode(const CCustomNode& source, ITCENode* parent);
   ~CCustomNode() override;
+
+  // The node's own fields under its element (children are written by the
+  // node schema); reading goes through the setters, so their rules apply.
+  void putFields(CXMLCursor& node) const;
+  void readFields(const CXMLCursor& node);
 
   bool initWithXML(TandrelXML::XIXMLElement* customData) override;
   const char* getClass() const override;

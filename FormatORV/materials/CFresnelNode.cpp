@@ -1,4 +1,5 @@
 #include "CFresnelNode.h"
+#include "CXMLCursor.h"
 
 #include <cmath>
 
@@ -16,6 +17,18 @@ void CFresnelNode::setMinReflection(double value) {
   } else {
     mMinReflection = value;
   }
+}
+
+void CFresnelNode::putFields(CXMLCursor& node) const {
+  node.putDouble("Min.Reflection", mMinReflection);
+  node.putDouble("Power.Factor", mPowerFactor);
+}
+
+void CFresnelNode::readFields(const CXMLCursor& node) {
+  const double minimum = node.getDouble("Min.Reflection");
+  const double factor = node.getDouble("Power.Factor");
+  setMinReflection(minimum);
+  setPowerFactor(factor);
 }
 
 } // namespace TdOrv

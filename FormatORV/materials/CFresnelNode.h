@@ -6,6 +6,8 @@
 
 namespace TdOrv {
 
+class CXMLCursor;
+
 class CFresnelNode : public TTCENode<IFresnelNode> {
 public:
   explicit CFresnelNode(ITCENode* parent, int uiValue = 0) : TTCENode<IFresnelNode>(parent, uiValue) {}
@@ -14,6 +16,11 @@ public:
       : TTCENode<IFresnelNode>(parent, source.getUIValue()),
         mMinReflection(source.mMinReflection),
         mPowerFactor(source.mPowerFactor) {}
+
+  // The node's own fields under its element (children are written by the
+  // node schema); reading goes through the setters, so their rules apply.
+  void putFields(CXMLCursor& node) const;
+  void readFields(const CXMLCursor& node);
 
   double getMinReflection() const override { return mMinReflection; }
   void setMinReflection(double value) override;

@@ -5,6 +5,8 @@
 
 namespace TdOrv {
 
+class CXMLCursor;
+
 class CGlazingNode : public TTCENode<IGlazingNode> {
 public:
   explicit CGlazingNode(ITCENode* parent, int uiValue = 0) : TTCENode<IGlazingNode>(parent, uiValue) {}
@@ -16,6 +18,11 @@ public:
         mFlatness(source.mFlatness),
         mTiltDetect(source.mTiltDetect),
         mTiltFactor(source.mTiltFactor) {}
+
+  // The node's own fields under its element (children are written by the
+  // node schema); reading goes through the setters, so their rules apply.
+  void putFields(CXMLCursor& node) const;
+  void readFields(const CXMLCursor& node);
 
   double getXScale() const override { return mXScale; }
   void setXScale(double scale) override { mXScale = scale; }

@@ -5,11 +5,18 @@
 
 namespace TdOrv {
 
+class CXMLCursor;
+
 class CLeafNode : public TTCENode<ILeafNode> {
 public:
   explicit CLeafNode(ITCENode* parent, int uiValue = 0) : TTCENode<ILeafNode>(parent, uiValue) {}
   // The source's fields, under another parent (no children: a leaf has none).
   CLeafNode(const CLeafNode& source, ITCENode* parent);
+
+  // The node's own fields under its element (children are written by the
+  // node schema); reading goes through the setters, so their rules apply.
+  void putFields(CXMLCursor& node) const;
+  void readFields(const CXMLCursor& node);
 
   const COrvColor* getDiffuse() const override { return &mDiffuse; }
   void setDiffuse(const COrvColor& color) override { mDiffuse = color; }

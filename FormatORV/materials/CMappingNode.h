@@ -10,6 +10,8 @@
 
 namespace TdOrv {
 
+class CXMLCursor;
+
 class CMappingNode : public TTCENode<IMappingNode> {
 public:
   // The defaults are given in the legacy axis order; in a document with the
@@ -18,6 +20,11 @@ public:
   // Every field of the source, vectors as they are, but no linked maps, under
   // another parent; no children.
   CMappingNode(const CMappingNode& source, ITCENode* parent);
+
+  // The node's own fields under its element (children are written by the
+  // node schema); reading goes through the setters, so their rules apply.
+  void putFields(CXMLCursor& node) const;
+  void readFields(const CXMLCursor& node);
 
   static constexpr int kMapTypes = 8;
 

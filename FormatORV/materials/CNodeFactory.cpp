@@ -6,6 +6,7 @@
 #include "CGlazingNode.h"
 #include "CLeafNode.h"
 #include "CMappingNode.h"
+#include "CTreeWalk.h"
 #include "CTurbulenceNode.h"
 #include "OrvRaise.h"
 
@@ -102,14 +103,20 @@ int CNodeFactory::shapeChildren(ENodeType type) {
 }
 
 TOrvRef<ITCENode> CNodeFactory::clone(ITCENode* source, ITCENode* parent) {
+  CTreeWalk walk;
+  return clone(source, parent, walk);
+}
+
+TOrvRef<ITCENode> CNodeFactory::clone(ITCENode* source, ITCENode* parent, CTreeWalk& walk) {
   if (!source) raiseError("Node is NULL");
+  CTreeStep step(walk, source);
   const ENodeType type = kindOf(source);
   TOrvRef<ITCENode> copy = copyOwn(type, source, parent);
   copy->setUIValue(source->getUIValue());
   int count = shapeChildren(type);
   if (count < 0) count = source->getNbChildren();
   for (int i = 0; i < count; ++i) {
-    TOrvRef<ITCENode> child = clone(source->getChild(static_cast<unsigned>(i)), copy.get());
+    TOrvRef<ITCENode> child = clone(source->getChild(static_cast<unsigned>(i)), copy.get(), walk);
     copy->addChild(child.get());
   }
   copy->setId(*source->getId());

@@ -5,6 +5,7 @@
 #include "IDocument.h"
 #include "IOrvTexture.h"
 #include "TOrvFrontier.h"
+#include "TandrelXML.h"
 
 namespace TdOrv {
 
@@ -36,6 +37,11 @@ public:
   void setCutSet(bool set) override { mCutSet = set; }
 
   IDocument* document() const { return mDocument; }
+
+  // Adds "Texture" under parent and returns it; raises on failure.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* parent) const;
+  // Reads a "Texture" element; raises on a missing required item.
+  void readXML(TandrelXML::XIXMLElement* element);
 
 private:
   IDocument* mDocument;

@@ -1,12 +1,15 @@
 #include "CProperty.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "Boundary.h"
 #include "CNodeFactory.h"
 #include "OrvRaise.h"
 #include "OrvUUID.h"
-#include "SchemaPending.h"
+#include "CNodeSchema.h"
+#include "CXMLCursor.h"
+#include "DocumentUrl.h"
 
 namespace TdOrv {
 namespace {
@@ -58,24 +61,47 @@ bool CProperty::setScale(double scale) {
 
 // --- The shader tree ---------------------------------------------------------
 
+namespace {
+
+// Steps down the child-0 chain with a second pointer at half the pace: when
+// the two meet, the chain leads back into itself (a client can attach a node
+// below itself) and the walk ends.
+class CChainWalk {
+public:
+  explicit CChainWalk(ITCENode* first) : mNode(first), mSlow(first) {}
+  ITCENode* node() const { return mNode; }
+  // Moves to child 0; false when that closes a loop.
+  bool next() {
+    mNode = mNode->getChild(0);
+    if (mOdd) mSlow = mSlow->getChild(0);
+    mOdd = !mOdd;
+    return !(mNode && mNode == mSlow);
+  }
+
+private:
+  ITCENode* mNode;
+  ITCENode* mSlow;
+  bool mOdd = false;
+};
+
+} // namespace
+
 ITCENode* CProperty::findLeaf() const {
-  ITCENode* node = const_cast<ITCENode*>(rootNode()->getChild(0));
-  while (node) {
+  CChainWalk walk(const_cast<ITCENode*>(rootNode()->getChild(0)));
+  while (ITCENode* node = walk.node()) {
     if (node->asLeafNode()) return node;
-    if (node->getNbChildren() == 0) break;
-    node = node->getChild(0);
+    if (node->getNbChildren() == 0 || !walk.next()) break;
   }
   return nullptr;
 }
 
 ITCENode* CProperty::findMapping() const {
-  ITCENode* node = const_cast<ITCENode*>(rootNode()->getChild(0));
-  while (node) {
+  CChainWalk walk(const_cast<ITCENode*>(rootNode()->getChild(0)));
+  while (ITCENode* node = walk.node()) {
     // A map of the shader itself is passed over.
     if (IMappingNode* mapping = node->asMappingNode())
       if (!mapping->getShader()) return node;
-    if (node->getNbChildren() == 0) break;
-    node = node->getChild(0);
+    if (node->getNbChildren() == 0 || !walk.next()) break;
   }
   return nullptr;
 }
@@ -88,8 +114,8 @@ ITCENode* CProperty::findOrCreateLeaf() {
     return leaf.get();
   }
   ITCENode* last = root;
-  ITCENode* node = root->getChild(0);
-  while (node) {
+  CChainWalk walk(root->getChild(0));
+  while (ITCENode* node = walk.node()) {
     if (node->asLeafNode()) return node;
     last = node;
     if (node->getNbChildren() == 0) {
@@ -97,7 +123,7 @@ ITCENode* CProperty::findOrCreateLeaf() {
       node->addChild(leaf.get());
       return leaf.get();
     }
-    node = node->getChild(0);
+    if (!walk.next()) raiseError("Shader node tree refers to itself");
   }
   // The chain ends in an empty slot 0: the leaf goes there.
   TOrvRef<ITCENode> leaf = CNodeFactory::create(eLeafNode, last);
@@ -167,11 +193,82 @@ bool CProperty::loadFrom(const COrvProperty& other) {
   }
 }
 
-TandrelXML::XIXMLElement* CProperty::putInXML(TandrelXML::XIXMLElement*) {
-  return pendingPutInXML(document(), "COrvProperty::putInXML");
+// --- Persistence ---------------------------------------------------------------
+
+namespace {
+
+bool isNullId(const COrvUUID& id) {
+  static const COrvUUID kNull{};
+  return std::memcmp(&id, &kNull, sizeof id) == 0;
 }
 
-bool CProperty::initWithXML(TandrelXML::XIXMLElement*) { return pendingInitWithXML(document(), "COrvProperty::initWithXML"); }
+} // namespace
+
+TandrelXML::XIXMLElement* CProperty::writeXML(CXMLCursor& parent) const {
+  // A material without shader is written with a leaf of the defaults: every
+  // reader needs a node, and a leaf is what the material shows without one.
+  TOrvRef<ITCENode> standIn;
+  const ITCENode* top = rootNode()->getChild(0);
+  if (!top) {
+    standIn = CNodeFactory::create(eLeafNode, const_cast<ITCENode*>(rootNode()));
+    top = standIn.get();
+  }
+  CXMLCursor property = parent.at(parent.add("Property"));
+  if (!isNullId(mShaderId)) property.putUUID("Shader.Id", mShaderId);
+  property.putUUID("Id", mId);
+  property.putUUID("Overload.Prop.Index", mOverloadPropIndex);
+  property.putUUID("Overload.Id", mOverloadId);
+  property.putString("Name", mName.c_str());
+  property.putBool("Visible", mVisible);
+  property.putBool("Cast.Shadow", mCastShadow);
+  property.putBool("Receive.Shadow", mReceiveShadow);
+  property.putBool("UV.Defined", mUVDefined);
+  property.putBool("Billboard", mBillboard);
+  property.putDouble("Smooth", mSmooth);
+  property.putDouble("Scale", mScale);
+  property.putText("URL", documentUrl(mURL).c_str());
+  property.putStrings("Shader.Name", const_cast<COrvString&>(mShaderName));
+  CNodeSchema::write(property, "Node", top);
+  return property.element();
+}
+
+void CProperty::readXML(const CXMLCursor& property) {
+  TOrvRef<ITCENode> top = CNodeSchema::read(property.at(property.require("Node")), rootNode());
+  if (!top) raiseAssertion("Can't root's child");
+  rootNode()->setChild(0, top.get());
+  setName(property.getString("Name"));
+  setVisible(property.getBool("Visible"));
+  setCastShadow(property.getBool("Cast.Shadow") || property.getBool("Shadow"));
+  setReceiveShadow(property.getBool("Receive.Shadow"));
+  setUVDefined(property.getBool("UV.Defined"));
+  setBillboard(property.getBool("Billboard"));
+  setSmooth(property.getDouble("Smooth"));
+  setScale(property.getDouble("Scale"));
+  if (const char* url = CXMLCursor::textOf(property.require("URL"))) setURL(url);
+  COrvUUID id{};
+  if (property.findUUID("Shader.Id", id)) setShaderId(id);
+  property.findStrings("Shader.Name", mShaderName);
+  mId = property.getUUID("Id");
+  mOverloadPropIndex = property.getUUID("Overload.Prop.Index");
+  mOverloadId = property.getUUID("Overload.Id");
+}
+
+TandrelXML::XIXMLElement* CProperty::putInXML(TandrelXML::XIXMLElement* parent) {
+  return guarded<TandrelXML::XIXMLElement*>(document(), "COrvProperty::putInXML", nullptr, [&] {
+    if (!parent) raiseNullPointer("parent");
+    CXMLCursor cursor(document(), parent);
+    return writeXML(cursor);
+  });
+}
+
+bool CProperty::initWithXML(TandrelXML::XIXMLElement* parent) {
+  return guarded(document(), "COrvProperty::initWithXML", false, [&] {
+    if (!parent) raiseNullPointer("parent");
+    CXMLCursor cursor(document(), parent);
+    readXML(cursor.at(cursor.require("Property")));
+    return true;
+  });
+}
 
 // --- Shortcuts to the first leaf and mapping node ----------------------------
 // Getters only look; setters make the node they need.

@@ -15,6 +15,8 @@
 
 namespace TdOrv {
 
+class CXMLCursor;
+
 // The material's own identity accessors. COrvProperty and the node interface
 // both have getId/setId; keeping the material's behind their own names here
 // keeps the material id apart from the root node's id.
@@ -138,6 +140,12 @@ public:
 
   // IRootNode
   void reportMessage(const char* text) override;
+
+  // The "Property" element of the material added under the cursor's element,
+  // and the material read from a "Property" element; both raise on failure
+  // (the document's reader and writer report it for the whole document).
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor& parent) const;
+  void readXML(const CXMLCursor& property);
 
   // The first leaf and the first surface mapping node down the child-0 chain
   // (null when there is none); the find-or-create forms make the node.

@@ -7,6 +7,16 @@ namespace TdOrv {
 
 CTCENode::~CTCENode() { releaseChildren(); }
 
+namespace {
+
+// Children whose release is still to come, while one destruction drains
+// them: a node destroyed inside that destruction hands its children over
+// instead of releasing them itself, so a chain of any length is destroyed
+// without one stack frame per level.
+thread_local std::vector<ITCENode*>* tPending = nullptr;
+
+} // namespace
+
 void CTCENode::releaseChildren() {
   std::vector<ITCENode*> children;
   children.swap(mChildren);
@@ -15,8 +25,22 @@ void CTCENode::releaseChildren() {
     // A child that outlives this node through another reference must not keep
     // a link to a destroyed parent.
     if (child->getParent() == this) child->setParent(nullptr);
+  }
+  if (tPending) {
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      if (*it) tPending->push_back(*it);
+    return;
+  }
+  std::vector<ITCENode*> pending;
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (*it) pending.push_back(*it);
+  tPending = &pending;
+  while (!pending.empty()) {
+    ITCENode* child = pending.back();
+    pending.pop_back();
     child->release();
   }
+  tPending = nullptr;
 }
 
 ITCENode* CTCENode::getChild(unsigned index) {

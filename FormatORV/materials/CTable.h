@@ -1,5 +1,6 @@
 // A float table of a shader node.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "ITable.h"
@@ -25,6 +26,10 @@ public:
   void setValue(int index, float value) override {
     if (index >= 0 && index < getSize()) mValues[static_cast<std::size_t>(index)] = value;
   }
+
+  // The values at once (persistence and copies).
+  const std::vector<float>& values() const { return mValues; }
+  void setValues(std::vector<float> values) { mValues = std::move(values); }
 
 private:
   std::vector<float> mValues;

@@ -7,11 +7,18 @@
 
 namespace TdOrv {
 
+class CXMLCursor;
+
 class CTurbulenceNode : public TTCENode<ITurbulenceNode> {
 public:
   explicit CTurbulenceNode(ITCENode* parent, int uiValue = 0) : TTCENode<ITurbulenceNode>(parent, uiValue) {}
   // The source's fields and table (by value), under another parent; no children.
   CTurbulenceNode(const CTurbulenceNode& source, ITCENode* parent);
+
+  // The node's own fields under its element (children are written by the
+  // node schema); reading goes through the setters, so their rules apply.
+  void putFields(CXMLCursor& node) const;
+  void readFields(const CXMLCursor& node);
 
   const COrvVector* getOrigin() const override { return &mOrigin; }
   void setOrigin(const COrvVector& origin) override { mOrigin = origin; }

@@ -1,5 +1,7 @@
 // The toolkit's stream faces of a client stream.
 #pragma once
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "COrvStream.h"
@@ -77,16 +79,57 @@ private:
 };
 
 // Reports every write as complete: stream failures are the client's to report.
+// The document's many small pieces are gathered into kBufferSize bytes before
+// they go to the client, so that a client stream over a small system buffer
+// (a FILE* has 4 KB) is called with 64 KB at a time; pieces of that size or
+// more go straight on. The rest goes out on flush() and when the adapter ends.
 class CORVXMLWriteStream : public TandrelXML::XIXMLWriteStream {
 public:
+  static constexpr int kBufferSize = 65536;
+
   explicit CORVXMLWriteStream(COrvStream* stream) : mStream(stream) {}
+  ~CORVXMLWriteStream() override {
+    try {
+      flush();
+    } catch (...) {
+    }
+  }
+  CORVXMLWriteStream(const CORVXMLWriteStream&) = delete;
+  CORVXMLWriteStream& operator=(const CORVXMLWriteStream&) = delete;
+
   int Write(const void* bytes, int length) override {
-    mStream->write(bytes, length);
+    if (length <= 0) return length;
+    if (length >= kBufferSize) {
+      flush();
+      mStream->write(bytes, length);
+      return length;
+    }
+    if (!mBuffer) mBuffer.reset(new char[kBufferSize]);
+    // Fill the buffer up; what does not fit starts the next one.
+    const char* from = static_cast<const char*>(bytes);
+    int left = length;
+    while (left > 0) {
+      int take = kBufferSize - mBuffered < left ? kBufferSize - mBuffered : left;
+      std::memcpy(mBuffer.get() + mBuffered, from, static_cast<std::size_t>(take));
+      mBuffered += take;
+      from += take;
+      left -= take;
+      if (mBuffered == kBufferSize) flush();
+    }
     return length;
+  }
+
+  void flush() {
+    if (mBuffered == 0) return;
+    int n = mBuffered;
+    mBuffered = 0;
+    mStream->write(mBuffer.get(), n);
   }
 
 private:
   COrvStream* mStream;
+  std::unique_ptr<char[]> mBuffer;
+  int mBuffered = 0;
 };
 
 } // namespace TdOrv

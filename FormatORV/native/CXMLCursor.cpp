@@ -245,20 +245,24 @@ bool CXMLCursor::findString(const char* name, const char*& text) const {
 
 int CXMLCursor::languageOf(const char* name) { return COrvString::languageCode(name); }
 
+void CXMLCursor::languageLetters(int language, char (&letters)[3]) {
+  // The inverse of languageOf, which takes both letters as signed bytes.
+  letters[1] = static_cast<char>(language & 0xFF);
+  letters[0] = static_cast<char>((language - static_cast<signed char>(letters[1])) >> 8);
+  letters[2] = 0;
+  // A language that is not two letters would give an attribute name that
+  // cannot be read back (or none at all).
+  if (!letters[0] || !letters[1] || languageOf(letters) != language)
+    raiseFormatted("Invalid language code (%d)", language);
+}
+
 XIXMLElement* CXMLCursor::putStrings(const char* name, IOrvString& string) {
   XIXMLElement* element = add(name);
   int count = string.getNbLanguages();
   for (int i = 0; i < count; ++i) {
     int language = string.getLanguage(i);
-    // The inverse of languageOf, which takes both letters as signed bytes.
     char letters[3];
-    letters[1] = static_cast<char>(language & 0xFF);
-    letters[0] = static_cast<char>((language - static_cast<signed char>(letters[1])) >> 8);
-    letters[2] = 0;
-    // A language that is not two letters would give an attribute name that
-    // cannot be read back (or none at all).
-    if (!letters[0] || !letters[1] || languageOf(letters) != language)
-      raiseFormatted("Invalid language code (%d)", language);
+    languageLetters(language, letters);
     const char* text = string.getText(language);
     element->AddAttribute(element->GetKey(letters), text ? text : "");
   }
@@ -384,13 +388,19 @@ COrvVector CXMLCursor::getVector(const char* name) const {
 bool CXMLCursor::findVector(const char* name, COrvVector& vector) const {
   XIXMLElement* element = find(name);
   if (!element) return false;
+  vector = vectorOf(element);
+  return true;
+}
+
+COrvColor CXMLCursor::colorOf(XIXMLElement* element) const { return scanColor(requireElement(element)); }
+
+COrvVector CXMLCursor::vectorOf(XIXMLElement* element) const {
   COrvVector read;
-  read.x = scanDoubleAttribute(element, "X");
+  read.x = scanDoubleAttribute(requireElement(element), "X");
   read.y = scanDoubleAttribute(element, "Y");
   read.z = scanDoubleAttribute(element, "Z");
   if (mDocument) mDocument->convertRead(&read);
-  vector = read;
-  return true;
+  return read;
 }
 
 XIXMLElement* CXMLCursor::putVector2D(const char* name, const COrvVector2D& vector) {
@@ -400,8 +410,10 @@ XIXMLElement* CXMLCursor::putVector2D(const char* name, const COrvVector2D& vect
   return element;
 }
 
-COrvVector2D CXMLCursor::getVector2D(const char* name) const {
-  XIXMLElement* element = require(name);
+COrvVector2D CXMLCursor::getVector2D(const char* name) const { return vector2DOf(require(name)); }
+
+COrvVector2D CXMLCursor::vector2DOf(XIXMLElement* element) {
+  requireElement(element);
   COrvVector2D vector;
   vector.x = scanDoubleAttribute(element, "X");
   vector.y = scanDoubleAttribute(element, "Y");

@@ -96,6 +96,9 @@ public:
   bool findStrings(const char* name, IOrvString& string) const;
   // The language named by the first two characters of an attribute name.
   static int languageOf(const char* name);
+  // The two letters naming a language; "Invalid language code (%d)" when
+  // the value is not two letters.
+  static void languageLetters(int language, char (&letters)[3]);
 
   // Label: attribute N of the current element with the value's label.
   void putLabel(const char* name, int value, const OrvLabel* table);
@@ -131,9 +134,15 @@ public:
   COrvVector getVector(const char* name) const;
   bool findVector(const char* name, COrvVector& vector) const;
 
+  // The colour and the 3D vector held by an element itself (one item of a
+  // list of same-named elements), with the rules above.
+  COrvColor colorOf(TandrelXML::XIXMLElement* element) const;
+  COrvVector vectorOf(TandrelXML::XIXMLElement* element) const;
+
   // 2D vector: element N with X, Y ("%lf"), no axis rule.
   TandrelXML::XIXMLElement* putVector2D(const char* name, const COrvVector2D& vector);
   COrvVector2D getVector2D(const char* name) const;
+  static COrvVector2D vector2DOf(TandrelXML::XIXMLElement* element);
 
   // Triangle: element N with the 3D vectors Pt.0, Pt.1, Pt.2.
   TandrelXML::XIXMLElement* putTriangle(const char* name, const COrvVector (&points)[3]);

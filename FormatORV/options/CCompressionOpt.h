@@ -5,6 +5,7 @@
 
 #include "COrvCompressionOpt.h"
 #include "TOrvFrontier.h"
+#include "TandrelXML.h"
 
 namespace TdOrv {
 
@@ -17,7 +18,12 @@ constexpr int fourCharCode(const char (&code)[5]) {
 constexpr int kCodecRaw = fourCharCode("raw ");
 constexpr int kCodecCinepak = fourCharCode("cvid");
 
+class COPTIO;
+
 class CCompressionOpt : public TOrvFrontier<COrvCompressionOpt> {
+  // Options files store their values as read, below the setters' ranges too.
+  friend class COPTIO;
+
 public:
   explicit CCompressionOpt(int codec) : mCodec(codec) {}
   virtual ~CCompressionOpt() = default;
@@ -47,6 +53,11 @@ public:
     mFrameRate = other.mFrameRate;
     mKeyFrameRate = other.mKeyFrameRate;
   }
+
+  // Adds "Compression" under `options` (an "Options" element) and returns it.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* options) const;
+  // Reads a "Compression" element; every value is required.
+  void readXML(TandrelXML::XIXMLElement* compression);
 
 private:
   int mCodec;

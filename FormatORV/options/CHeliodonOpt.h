@@ -5,6 +5,7 @@
 #pragma once
 #include "CTime.h"
 #include "COrvHeliodonOpt.h"
+#include "CXMLCursor.h"
 #include "TViewOpt.h"
 
 namespace TdOrv {
@@ -28,6 +29,15 @@ public:
   const COrvTime* getEndTime() const override { return &mEndTime; }
   bool getAllRange() const override { return mAllRange; }
   void setAllRange(bool all) override { mAllRange = all; }
+
+  // Writes the view options into "Options" (get-or-create) under the cursor's
+  // element, then the sun-study settings on and under that element; raises
+  // on failure.
+  TandrelXML::XIXMLElement* writeXML(CXMLCursor parent) const;
+  // Reads the view options from the "Options" element under the cursor's
+  // element, then the sun-study settings; a failure among these is
+  // swallowed, the settings read before it kept.
+  void readXML(const CXMLCursor& parent);
 
   // Takes every value of the other sun-study options; the document stays.
   void copyFrom(const CHeliodonOpt& other);

@@ -8,10 +8,16 @@
 #include "CRadiosityControl.h"
 #include "IDocument.h"
 #include "TOrvFrontier.h"
+#include "TandrelXML.h"
 
 namespace TdOrv {
 
+class COPTIO;
+
 class CRenderingOpt : public TOrvFrontier<COrvRenderingOpt> {
+  // Options files store their values as read, below the setters' ranges too.
+  friend class COPTIO;
+
 public:
   CRenderingOpt(IDocument* document, int width, int height, int reflections, int refractions);
   virtual ~CRenderingOpt() = default;
@@ -77,6 +83,13 @@ public:
 
   // Takes every value of the other options as it is; the document stays.
   void copyFrom(const CRenderingOpt& other);
+
+  // Adds "Rendering" under `options` (an "Options" element) and returns it.
+  TandrelXML::XIXMLElement* writeXML(TandrelXML::XIXMLElement* options) const;
+  // Reads a "Rendering" element; raises on a missing required item or a bad
+  // label or number. In a library-1.0 document that another program wrote,
+  // ray tracing, shadows and transparency are switched on.
+  void readXML(TandrelXML::XIXMLElement* rendering);
 
 private:
   // Stores a count, 0 instead of a negative one, reporting under the setter's name.

@@ -6,6 +6,7 @@
 #include "CRenderingOpt.h"
 #include "IDocument.h"
 #include "TOrvFrontier.h"
+#include "ViewOptionsXML.h"
 
 namespace TdOrv {
 
@@ -35,6 +36,11 @@ public:
     mRendering.copyFrom(other.rendering());
     mCompression.copyFrom(other.compression());
   }
+
+  // Adds "Rendering" and "Compression" to get-or-create "Options" of `owner`.
+  void writeXML(TandrelXML::XIXMLElement* owner) const { writeViewOptions(owner, mRendering, mCompression); }
+  // Reads them back from "Options" of `owner`, each only when present.
+  void readXML(TandrelXML::XIXMLElement* owner) { readViewOptions(owner, mRendering, mCompression); }
 
 protected:
   // The movie settings shared by animations and sun studies.

@@ -63,7 +63,7 @@ int CHashKey::Lookup(char* const* table, int size, const char* name) const {
   for (int probe = 0; probe < mMaxProbes; ++probe) {
     h = (h + 1) & mask;
     const char* slot = table[h];
-    if (!slot || std::strcmp(slot, name) == 0) return static_cast<int>(h);
+    if (!slot || (slot[0] == name[0] && std::strcmp(slot, name) == 0)) return static_cast<int>(h);
   }
   return -1;
 }

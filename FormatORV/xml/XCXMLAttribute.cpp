@@ -8,7 +8,7 @@
 namespace TandrelXML {
 
 XCXMLAttribute::XCXMLAttribute(const XMLKey& name, const char* value)
-    : mNext(nullptr), mElement(nullptr), mName(name), mValue(CopyString(value)) {}
+    : mNext(nullptr), mElement(nullptr), mName(name), mValue(value) {}
 
 XCXMLAttribute::~XCXMLAttribute() {
   if (mElement) {
@@ -18,7 +18,6 @@ XCXMLAttribute::~XCXMLAttribute() {
       ReportDestructorFailure("XCXMLAttribute::~XCXMLAttribute");
     }
   }
-  FreeString(mValue);
 }
 
 XCXMLAttribute* XCXMLAttribute::From(XIXMLAttribute* attribute) {
@@ -44,13 +43,13 @@ void XCXMLAttribute::SetName(const XMLKey& key) {
   mName = key;
 }
 
-void XCXMLAttribute::SetValue(const char* text) { ReplaceString(mValue, text); }
+void XCXMLAttribute::SetValue(const char* text) { mValue.Set(text); }
 
 void XCXMLAttribute::ScanValue(const char* format, ...) {
   va_list args;
   va_start(args, format);
   try {
-    ScanOne(mValue, format, args);
+    ScanOne(mValue.Get(), format, args);
   } catch (...) {
     va_end(args);
     throw;
@@ -76,12 +75,12 @@ void XCXMLAttribute::Write(XCXMLWriter& writer) {
   writer.Write(" ", 1);
   writer.Write(mName);
   writer.Write("=", 1);
-  writer.WriteQuoted('"', mValue);
+  writer.WriteQuoted('"', mValue.Get());
 }
 
 XIXMLAttribute* XCXMLAttribute::CopyTo(XIXMLElement* element) {
   if (!element) TdOrv::raiseNullPointer("XCXMLAttribute::CopyTo - element");
-  return element->AddAttribute(element->GetKey(mName), mValue);
+  return element->AddAttribute(element->GetKey(mName), mValue.Get());
 }
 
 } // namespace TandrelXML

@@ -2,13 +2,15 @@
 // element's attribute list.
 #pragma once
 
+#include "CXMLNodePool.h"
+#include "TXMLInlineText.h"
 #include "TandrelXML.h"
 
 namespace TandrelXML {
 
 class XCXMLElement;
 
-class XCXMLAttribute : public XIXMLAttribute {
+class XCXMLAttribute : public XIXMLAttribute, public CXMLPooled {
 public:
   XCXMLAttribute(const XMLKey& name, const char* value);
   // Unlinks the attribute from its element.
@@ -22,7 +24,7 @@ public:
   XIXMLElement* GetElement() override;
   const XMLKey& GetName() const override { return mName; }
   void SetName(const XMLKey& key) override;
-  const char* GetValue() const override { return mValue; }
+  const char* GetValue() const override { return mValue.Get(); }
   void SetValue(const char* text) override;
   void ScanValue(const char* format, ...) override __attribute__((format(scanf, 2, 3)));
   void FormatValue(const char* format, ...) override __attribute__((format(printf, 2, 3)));
@@ -38,7 +40,7 @@ private:
   XCXMLAttribute* mNext;
   XCXMLElement* mElement;
   XMLKey mName;
-  char* mValue;
+  TXMLInlineText<24> mValue;
 };
 
 } // namespace TandrelXML

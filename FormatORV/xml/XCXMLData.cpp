@@ -6,14 +6,13 @@
 
 namespace TandrelXML {
 
-XCXMLData::XCXMLData(const char* text) : mText(CopyString(text)), mProvider(nullptr) {}
+XCXMLData::XCXMLData(const char* text) : mText(text), mProvider(nullptr) {}
 
 XCXMLData::XCXMLData(XIXMLData::IXMLCData* provider) : mText(nullptr), mProvider(provider) {
   if (!provider) TdOrv::raiseError(nullptr);
 }
 
 XCXMLData::~XCXMLData() {
-  FreeString(mText);
   if (mProvider) {
     try {
       mProvider->Delete();
@@ -25,12 +24,12 @@ XCXMLData::~XCXMLData() {
 
 const char* XCXMLData::GetText() const {
   if (mProvider) TdOrv::raiseError(nullptr);
-  return mText;
+  return mText.Get();
 }
 
 void XCXMLData::SetText(const char* text) {
   if (mProvider) TdOrv::raiseError(nullptr);
-  ReplaceString(mText, text);
+  mText.Set(text);
 }
 
 void XCXMLData::ScanText(const char* format, ...) {
@@ -63,7 +62,7 @@ void XCXMLData::FormatText(const char* format, ...) {
 
 void XCXMLData::Write(XCXMLWriter& writer, int indent) {
   if (!mProvider) {
-    writer.WriteEscaped(mText);
+    writer.WriteEscaped(mText.Get());
     // The closing tag that follows stays on the text's line.
     writer.mSkipNewLine = true;
     return;
@@ -76,7 +75,7 @@ void XCXMLData::Write(XCXMLWriter& writer, int indent) {
 XIXMLNode* XCXMLData::CopyTo(XIXMLElement* element) {
   if (!element) TdOrv::raiseNullPointer("XCXMLData::CopyTo - element");
   if (mProvider) return element->AddData(mProvider->Clone())->AsNode();
-  return element->AddData(mText)->AsNode();
+  return element->AddData(mText.Get())->AsNode();
 }
 
 } // namespace TandrelXML

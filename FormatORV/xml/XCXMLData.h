@@ -2,6 +2,7 @@
 // an owned provider writes when the tree is written. Never both.
 #pragma once
 
+#include "TXMLInlineText.h"
 #include "XCXMLNode.h"
 
 namespace TandrelXML {
@@ -29,7 +30,7 @@ public:
   XIXMLData::IXMLCData* GetProvider() const { return mProvider; }
 
 private:
-  char* mText;
+  TXMLInlineText<32> mText;
   XIXMLData::IXMLCData* mProvider;
 };
 

@@ -2,6 +2,7 @@
 // parent. Kinds override the As... cast of their own interface.
 #pragma once
 
+#include "CXMLNodePool.h"
 #include "TandrelXML.h"
 
 namespace TandrelXML {
@@ -9,7 +10,7 @@ namespace TandrelXML {
 class XCXMLElement;
 class XCXMLData;
 
-class XCXMLNode : public XIXMLNode {
+class XCXMLNode : public XIXMLNode, public CXMLPooled {
 public:
   void Delete() override;
   XIXMLNode* GetNext() override;

@@ -43,8 +43,10 @@ public:
   API_HostFunctionTable functionTable() const;
   static const char* serviceName(int slot);
 
-  // An injected failure for service (or "service:qualifier"), if any.
-  std::optional<GSErrCode> fault(const std::string& service, const std::string& qualifier = "") const;
+  // An injected failure for service, if any: the most specific of
+  // "service:qualifier:index", "service:qualifier" and "service" that is set.
+  std::optional<GSErrCode> fault(const std::string& service, const std::string& qualifier = "",
+                                 const std::string& index = "") const;
 
   // Cancelling: from a value given to "SPRV" on (0: never), or right away.
   void setCancelAt(Int32 value) { mCancelAt = value; }
@@ -59,6 +61,10 @@ public:
   bool processWindowOpen() const { return mProcessWindowOpen; }
   Int32 lastProcessValue() const { return mLastProcessValue; }
   Int32 cancelChecks() const { return mCancelChecks; }
+  // The highest value given to "SPRV", and whether the add-on asked for a
+  // cancel ("PCAN") after one was requested.
+  Int32 highestProcessValue() const { return mHighestProcessValue; }
+  bool cancelSeen() const { return mCancelSeen; }
   const std::vector<AlertRecord>& alerts() const { return mAlerts; }
   const std::vector<std::string>& debugLines() const { return mDebugLines; }
   const std::vector<Int32>& accessChanges() const { return mAccessChanges; }
@@ -114,6 +120,8 @@ private:
   Int32 mCancelAt = 0;
   bool mCancelRequested = false;
   Int32 mCancelChecks = 0;
+  Int32 mHighestProcessValue = 0;
+  bool mCancelSeen = false;
   std::vector<AlertRecord> mAlerts;
   std::vector<std::string> mDebugLines;
   std::vector<Int32> mAccessChanges;

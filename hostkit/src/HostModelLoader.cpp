@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,174 @@ constexpr Int64 kMaxPixels = Int64(1) << 26;
   throw std::runtime_error(where + ": " + what);
 }
 
+// The members each object of a host model file may have, one a line; any
+// other member is refused with its name.
+using Keys = std::vector<const char*>;
+
+const Keys kRootKeys{
+    "application",
+    "frontWindow",
+    "database",
+    "projection",
+    "photoRender",
+    "sun",
+    "place",
+    "places",
+    "materials",
+    "textures",
+    "elements",
+    "lamps",
+    "cameraSets",
+    "cameras",
+    "preferences",
+    "modeler",
+    "faults",
+    "emptySlots",
+};
+const Keys kApplicationKeys{
+    "kind",
+    "version",
+};
+const Keys kProjectionKeys{
+    "perspective",
+    "eye",
+    "target",
+    "viewAngle",
+    "roll",
+};
+const Keys kPhotoRenderKeys{
+    "method",
+    "antialias",
+    "shadows",
+    "fog",
+    "reflections",
+    "transparency",
+    "sun",
+    "lamps",
+    "sunShadows",
+    "lampShadows",
+    "size",
+    "skyColor",
+    "groundColor",
+    "backgroundPicture",
+    "useBackgroundPicture",
+};
+const Keys kSunKeys{
+    "color",
+    "ambient",
+    "intensity",
+    "fogColor",
+    "fogLevel",
+    "azimuth",
+    "altitude",
+};
+const Keys kPlaceKeys{
+    "code",
+    "daylightSaving",
+    "dayOfYear",
+    "minutes",
+    "north",
+};
+const Keys kPlacesEntryKeys{
+    "code",
+    "name",
+    "latitude",
+    "longitude",
+    "timeZone",
+};
+const Keys kMaterialKeys{
+    "name",
+    "type",
+    "transparency",
+    "diffuse",
+    "specular",
+    "emission",
+    "shininess",
+    "transparencyAttenuation",
+    "emissionAttenuation",
+    "surfaceColor",
+    "specularColor",
+    "emissionColor",
+    "fill",
+    "fillColor",
+    "textureFlags",
+    "textureIrregular",
+    "textureSize",
+    "textureRotation",
+    "texture",
+};
+const Keys kTextureKeys{
+    "name",
+    "valid",
+    "size",
+    "file",
+    "width",
+    "height",
+    "pixels",
+};
+const Keys kElementKeys{
+    "bodies",
+};
+const Keys kBodyKeys{
+    "vertices",
+    "matrix",
+    "polygons",
+    "status",
+    "edges",
+};
+const Keys kPolygonKeys{
+    "contours",
+    "edges",
+    "material",
+    "texture",
+    "status",
+    "normal",
+    "convexParts",
+};
+const Keys kLampKeys{
+    "kind",
+    "color",
+    "position",
+    "direction",
+    "cosCone",
+    "radius",
+    "falloff",
+};
+const Keys kCameraSetKeys{
+    "name",
+    "inUse",
+    "kind",
+    "firstCamera",
+};
+const Keys kCameraKeys{
+    "name",
+    "eye",
+    "target",
+    "roll",
+    "viewAngle",
+    "next",
+    "center",
+    "radius",
+    "objectViewAngle",
+    "horizontalViews",
+    "verticalViews",
+    "links",
+};
+const Keys kLinkKeys{
+    "target",
+    "place",
+};
+const Keys kPreferencesKeys{
+    "version",
+    "data",
+};
+const Keys kModelerKeys{
+    "table",
+    "sight",
+    "model",
+    "version",
+};
+
 // Members are read through a node that knows its place in the file.
 class Node {
 public:
@@ -35,7 +204,8 @@ public:
   const std::string& where() const { return mWhere; }
   const json& value() const { return mValue; }
   bool isNull() const { return mValue.is_null(); }
-  bool has(const char* key) const { return mValue.is_object() && mValue.contains(key) && !mValue[key].is_null(); }
+  // A member that is present, null included: a null member is a wrongly typed value, not a default.
+  bool has(const char* key) const { return mValue.is_object() && mValue.contains(key); }
   Node operator[](const char* key) const {
     if (!mValue.is_object() || !mValue.contains(key)) fail(mWhere, std::string("member \"") + key + "\" is missing");
     return Node(mValue[key], mWhere + "." + key);
@@ -44,6 +214,15 @@ public:
 
   void requireObject() const {
     if (!mValue.is_object()) fail(mWhere, "an object is expected");
+  }
+  // An object whose members are all named in keys.
+  void requireObject(const Keys& keys) const {
+    requireObject();
+    for (auto it = mValue.begin(); it != mValue.end(); ++it) {
+      bool known = false;
+      for (const char* key : keys) known = known || it.key() == key;
+      if (!known) fail(mWhere, "unknown member \"" + it.key() + "\"");
+    }
   }
   size_t arraySize(Int64 limit = kMaxCount) const {
     if (!mValue.is_array()) fail(mWhere, "an array is expected");
@@ -57,17 +236,17 @@ public:
     return v;
   }
   Int64 integer(Int64 low, Int64 high) const {
-    Int64 v;
-    if (mValue.is_number_integer()) v = mValue.get<Int64>();
-    else if (mValue.is_string()) v = parseCode();
-    else fail(mWhere, "an integer is expected");
-    if (v < low || v > high) fail(mWhere, "out of range " + std::to_string(low) + " to " + std::to_string(high));
-    return v;
+    if (!mValue.is_number_integer()) fail(mWhere, "an integer is expected");
+    return inRange(mValue.get<Int64>(), low, high);
+  }
+  // A result code: an integer, or a text such as "0x81060001" or "-5".
+  Int64 code(Int64 low, Int64 high) const {
+    if (mValue.is_string()) return inRange(parseCode(), low, high);
+    return integer(low, high);
   }
   bool boolean() const {
-    if (mValue.is_boolean()) return mValue.get<bool>();
-    if (mValue.is_number_integer()) return mValue.get<Int64>() != 0;
-    fail(mWhere, "true or false is expected");
+    if (!mValue.is_boolean()) fail(mWhere, "true or false is expected");
+    return mValue.get<bool>();
   }
   std::string text() const {
     if (!mValue.is_string()) fail(mWhere, "a text is expected");
@@ -84,6 +263,10 @@ public:
   }
 
 private:
+  Int64 inRange(Int64 v, Int64 low, Int64 high) const {
+    if (v < low || v > high) fail(mWhere, "out of range " + std::to_string(low) + " to " + std::to_string(high));
+    return v;
+  }
   // "0x81060001" or "-5": error codes may be written in hexadecimal.
   Int64 parseCode() const {
     std::string s = mValue.get<std::string>();
@@ -133,7 +316,7 @@ void readColor(const Node& node, const char* key, double* out) {
 void readApplication(const Node& root, HostModel& model) {
   if (!root.has("application")) return;
   Node app = root["application"];
-  app.requireObject();
+  app.requireObject(kApplicationKeys);
   model.applicationKind = int32(app, "kind", model.applicationKind, 0, 1000);
   if (app.has("version")) model.versionText = utf8ToAnsi(app["version"].text());
 }
@@ -141,7 +324,7 @@ void readApplication(const Node& root, HostModel& model) {
 void readProjection(const Node& root, HostModel& model) {
   if (!root.has("projection")) return;
   Node p = root["projection"];
-  p.requireObject();
+  p.requireObject(kProjectionKeys);
   API_3DProjectionInfo& out = model.projection;
   if (p.has("perspective")) out.isPersp = p["perspective"].boolean() ? 1 : 0;
   if (p.has("eye")) {
@@ -163,7 +346,7 @@ void readProjection(const Node& root, HostModel& model) {
 void readPhotoRender(const Node& root, const std::string& baseFolder, HostModel& model) {
   if (!root.has("photoRender")) return;
   Node r = root["photoRender"];
-  r.requireObject();
+  r.requireObject(kPhotoRenderKeys);
   API_PhotoRenderEffects& e = model.renderEffects;
   e.method = static_cast<Int16>(int32(r, "method", e.method, -32768, 32767));
   e.antialiasLevel = static_cast<Int16>(int32(r, "antialias", e.antialiasLevel, -32768, 32767));
@@ -193,7 +376,7 @@ void readPhotoRender(const Node& root, const std::string& baseFolder, HostModel&
 void readSun(const Node& root, HostModel& model) {
   if (!root.has("sun")) return;
   Node s = root["sun"];
-  s.requireObject();
+  s.requireObject(kSunKeys);
   API_SunInfo& out = model.sun;
   readColor(s, "color", out.sunColor);
   readColor(s, "ambient", out.ambient);
@@ -207,7 +390,7 @@ void readSun(const Node& root, HostModel& model) {
 void readPlace(const Node& root, HostModel& model) {
   if (root.has("place")) {
     Node p = root["place"];
-    p.requireObject();
+    p.requireObject(kPlaceKeys);
     API_PlaceInfo& out = model.place;
     out.placeCode = static_cast<Int16>(int32(p, "code", out.placeCode, -32768, 32767));
     out.daylightSaving = getOr(p, "daylightSaving", out.daylightSaving != 0, flag) ? 1 : 0;
@@ -219,7 +402,7 @@ void readPlace(const Node& root, HostModel& model) {
     Node list = root["places"];
     for (size_t k = 0; k < list.arraySize(); ++k) {
       Node p = list.at(k);
-      p.requireObject();
+      p.requireObject(kPlacesEntryKeys);
       API_PlaceRecord record{};
       if (p.has("name")) copyName(record.name, sizeof record.name, p["name"].text());
       record.latitude = static_cast<Int16>(int32(p, "latitude", 0, -32768, 32767));
@@ -241,7 +424,7 @@ void readMaterials(const Node& root, HostModel& model) {
       model.materials.push_back(material);
       continue;
     }
-    m.requireObject();
+    m.requireObject(kMaterialKeys);
     API_UmatData& d = material.data;
     if (m.has("name")) copyName(d.name, sizeof d.name, m["name"].text());
     d.mtype = int32(m, "type", 0);
@@ -295,7 +478,7 @@ void readTextures(const Node& root, const std::string& baseFolder, HostModel& mo
   Node list = root["textures"];
   for (size_t k = 0; k < list.arraySize(); ++k) {
     Node t = list.at(k);
-    t.requireObject();
+    t.requireObject(kTextureKeys);
     HostTexture texture;
     if (t.has("name")) texture.name = utf8ToAnsi(t["name"].text());
     texture.valid = getOr(t, "valid", true, flag);
@@ -325,7 +508,7 @@ void readTextures(const Node& root, const std::string& baseFolder, HostModel& mo
 }
 
 void readBody(const Node& b, HostBody& body) {
-  b.requireObject();
+  b.requireObject(kBodyKeys);
   if (b.has("matrix")) {
     Node m = b["matrix"];
     if (m.arraySize() != 3) fail(m.where(), "3 rows of 4 numbers are expected");
@@ -349,7 +532,7 @@ void readBody(const Node& b, HostBody& body) {
     Node polygons = b["polygons"];
     for (size_t k = 0; k < polygons.arraySize(); ++k) {
       Node p = polygons.at(k);
-      p.requireObject();
+      p.requireObject(kPolygonKeys);
       HostPolygon polygon;
       if (rawEdges) {
         Node list = p["edges"];
@@ -399,7 +582,7 @@ void readElements(const Node& root, HostModel& model) {
   Node list = root["elements"];
   for (size_t k = 0; k < list.arraySize(); ++k) {
     Node e = list.at(k);
-    e.requireObject();
+    e.requireObject(kElementKeys);
     HostElement element;
     if (e.has("bodies")) {
       Node bodies = e["bodies"];
@@ -419,7 +602,7 @@ void readLamps(const Node& root, HostModel& model) {
   Node list = root["lamps"];
   for (size_t k = 0; k < list.arraySize(); ++k) {
     Node l = list.at(k);
-    l.requireObject();
+    l.requireObject(kLampKeys);
     HostLamp lamp;
     lamp.kind = int32(l, "kind", lamp.kind);
     readColor(l, "color", lamp.color);
@@ -441,7 +624,7 @@ void readCameras(const Node& root, HostModel& model) {
       if (s.isNull()) {
         set.present = false;
       } else {
-        s.requireObject();
+        s.requireObject(kCameraSetKeys);
         if (s.has("name")) copyName(set.record.name, sizeof set.record.name, s["name"].text());
         set.record.inUse = getOr(s, "inUse", true, flag);
         set.record.kind = int32(s, "kind", APICamSet_Path);
@@ -460,7 +643,7 @@ void readCameras(const Node& root, HostModel& model) {
         model.cameras.push_back(camera);
         continue;
       }
-      c.requireObject();
+      c.requireObject(kCameraKeys);
       API_CameraType& r = camera.record;
       if (c.has("name")) copyName(r.name, sizeof r.name, c["name"].text());
       if (c.has("eye")) {
@@ -486,7 +669,7 @@ void readCameras(const Node& root, HostModel& model) {
         Node links = c["links"];
         for (size_t i = 0; i < links.arraySize(); ++i) {
           Node l = links.at(i);
-          l.requireObject();
+          l.requireObject(kLinkKeys);
           API_CamLink link{};
           link.targetCamera = int32(l, "target", 0);
           double place[2] = {0, 0};
@@ -517,7 +700,7 @@ std::vector<char> hexBytes(const Node& node) {
 }
 
 void readPreferences(const Node& p, HostPreferences& prefs) {
-  p.requireObject();
+  p.requireObject(kPreferencesKeys);
   prefs.version = int32(p, "version", 0);
   prefs.bytes = p.has("data") ? hexBytes(p["data"]) : std::vector<char>();
 }
@@ -525,7 +708,7 @@ void readPreferences(const Node& p, HostPreferences& prefs) {
 void readModeler(const Node& root, HostModel& model) {
   if (root.has("modeler")) {
     Node m = root["modeler"];
-    m.requireObject();
+    m.requireObject(kModelerKeys);
     model.modelerTable = getOr(m, "table", true, flag);
     model.modelerSight = getOr(m, "sight", true, flag);
     model.modelerModel = getOr(m, "model", true, flag);
@@ -536,7 +719,7 @@ void readModeler(const Node& root, HostModel& model) {
     faults.requireObject();
     for (auto it = faults.value().begin(); it != faults.value().end(); ++it) {
       Node code(it.value(), faults.where() + "." + it.key());
-      model.faults[it.key()] = static_cast<GSErrCode>(code.integer(INT32_MIN, INT32_MAX));
+      model.faults[it.key()] = static_cast<GSErrCode>(code.code(INT32_MIN, INT32_MAX));
     }
   }
   if (root.has("emptySlots")) {
@@ -547,7 +730,7 @@ void readModeler(const Node& root, HostModel& model) {
 
 void readModel(const json& document, const std::string& baseFolder, HostModel& model) {
   Node root(document, "host model");
-  root.requireObject();
+  root.requireObject(kRootKeys);
   readApplication(root, model);
   model.frontWindow = int32(root, "frontWindow", model.frontWindow);
   model.database = int32(root, "database", model.database, APIWind_FloorPlan, APIWind_3D);

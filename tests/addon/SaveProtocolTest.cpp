@@ -159,16 +159,22 @@ TEST_F(SaveProtocol, HandlersRefuseAnUnsuitableSourceWithTheirAlert) {
   }
 }
 
-TEST_F(SaveProtocol, TheLegacyExporterNotInThisBuildFailsClearlyAndWritesNothing) {
+TEST_F(SaveProtocol, TheLegacyHandlerWritesTheOptionsFileAndTheDatabaseBesideIt) {
   use(R"({"projection": {"perspective": true}})");
+  params.referenceNumber = 2;
   params.sourceKind = 7;  // not checked
-  EXPECT_EQ(VEL::SaveAsLegacy(&params), static_cast<GSErrCode>(0x81060001));
-  EXPECT_FALSE(destinationExists());
-  EXPECT_TRUE(host().alerts().empty());
-  EXPECT_EQ(host().debugLines(),
-            (std::vector<std::string>{"Velmorine_Out:: the legacy export is not available in this build\n",
-                                      "Velmorine_Out:: save failed: The legacy export is not available in this "
-                                      "build (error 0xFFFFE4A5)\n"}));
+  params.noDialog = true;
+  EXPECT_EQ(VEL::SaveAsLegacy(&params), NoError);
+  EXPECT_TRUE(destinationExists());
+  const std::string database = folder + "/house.DB";
+  struct stat info;
+  EXPECT_EQ(::stat(database.c_str(), &info), 0);
+  // No light from the host: the export says so and still succeeds.
+  ASSERT_EQ(host().alerts().size(), 1u);
+  EXPECT_EQ(host().alerts()[0].id, 129);
+  std::remove(database.c_str());
+  std::remove((folder + "/._house.DB").c_str());
+  std::remove((folder + "/._house.orv").c_str());
 }
 
 } // namespace

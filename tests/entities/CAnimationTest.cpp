@@ -104,6 +104,6 @@ TEST_F(CameraPathFixture, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(path->putInXML(nullptr), nullptr);
   EXPECT_FALSE(path->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in IOrvCameraPath::putInXML : Not available in this build",
-                                  "Exception in IOrvCameraPath::initWithXML : Not available in this build"}));
+                                  "Exception in IOrvCameraPath::putInXML : exception (pointer is NULL)",
+                                  "Exception in IOrvCameraPath::initWithXML : exception (pointer is NULL)"}));
 }

@@ -3,6 +3,7 @@
 // what they get.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ const Case kCases[] = {
     {"noise positive", &COrvAtmosphere::setNoise, &COrvAtmosphere::getNoise, 7.0, 7.0, nullptr},
     {"far negative", &COrvAtmosphere::setDistanceMaximum, &COrvAtmosphere::getDistanceMaximum, -5.0, 0.0, nullptr},
     {"near negative", &COrvAtmosphere::setDistanceMinimum, &COrvAtmosphere::getDistanceMinimum, -5.0, -5.0, nullptr},
+    // Not a number (a file may hold "nan") is out of range and counts as negative.
+    {"high not a number", &COrvAtmosphere::setHighDensity, &COrvAtmosphere::getHighDensity, NAN, 0.0,
+     "Method setHighDensity has clipped a value out of range."},
+    {"scale not a number", &COrvAtmosphere::setScale, &COrvAtmosphere::getScale, NAN, 0.0,
+     "Method setScale has clipped a value out of range."},
+    {"noise not a number", &COrvAtmosphere::setNoise, &COrvAtmosphere::getNoise, NAN, 0.0,
+     "Method setNoise has clipped a value out of range."},
+    {"far not a number", &COrvAtmosphere::setDistanceMaximum, &COrvAtmosphere::getDistanceMaximum, NAN, 0.0, nullptr},
 };
 
 } // namespace
@@ -90,7 +99,10 @@ TEST(CAtmosphere, WithoutDocumentStoresWhatItGets) {
   CAtmosphere loose(nullptr);
   for (const Case& c : kCases) {
     (loose.*c.set)(c.given);
-    EXPECT_EQ((loose.*c.get)(), c.given) << c.name;
+    if (std::isnan(c.given))
+      EXPECT_TRUE(std::isnan((loose.*c.get)())) << c.name;
+    else
+      EXPECT_EQ((loose.*c.get)(), c.given) << c.name;
   }
 }
 

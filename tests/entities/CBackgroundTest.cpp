@@ -2,6 +2,7 @@
 // older files in both directions, the line power rule.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ TEST_F(BackgroundFixture, LinePowerRule) {
     double stored;
     bool reported;
   } cases[] = {{5, 1, false},   {9.99, 1, false}, {10, 10, false}, {50, 50, false},
-               {100, 100, false}, {150, 100, true}, {-3, 1, true}};
+               {100, 100, false}, {150, 100, true}, {-3, 1, true},
+               {NAN, 1, true}};
   for (const auto& c : cases) {
     feedback.clear();
     background->setLinePower(c.given);

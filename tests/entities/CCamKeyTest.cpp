@@ -1,7 +1,11 @@
 // Camera keys: defaults and the silent clipping of every ranged value.
 #include <gtest/gtest.h>
 
+#include "../native/NativeTestSupport.h"
+#include "CCamKey.h"
 #include "COrvR.h"
+#include "CXMLCursor.h"
+#include "FakeDocument.h"
 #include "RecordingFeedback.h"
 
 using namespace TdOrv;
@@ -69,4 +73,44 @@ TEST_F(CamKeyFixture, RangedValuesClipSilently) {
   EXPECT_TRUE(key->setBezierTransition(2));
   EXPECT_EQ(key->getBezierTransition(), 2);
   EXPECT_TRUE(feedback.messages.empty());
+}
+
+// A key's element, in the order of its items, and the same values read back.
+TEST(CamKeyElement, WritesEveryItemInOrderAndReadsThemBack) {
+  OrvTest::FakeDocument owner;  // y and z exchanged, like a legacy-axes client
+  owner.legacy = true;
+  TdOrv::CCamKey key(nullptr);
+  key.setPitch(12.5);
+  key.setFocal(35);
+  key.setKeyType(4);
+  key.setFadingDuration(3);
+  key.setFadingNbImages(-2);
+  key.setHorizontalAngle(-1.25);
+  key.setVerticalAngle(2.5);
+  key.setAnticipation(0.75);
+  key.setBezierSection(6);
+  key.setBezierT(0.5);
+  key.setBezierTransition(1);
+  key.setBezierTransitionT(0.25);
+  key.setTarget({1, 2, 3});
+  OrvTest::TestTree tree;
+  key.writeXML(TdOrv::CXMLCursor(&owner, tree.top));
+  EXPECT_EQ(tree.written(),
+            "<T>\n\t<Camera.Key Key.Type=\"Target\">\n\t\t<Pitch>12.500000</Pitch>\n\t\t<Focal>35.000000</Focal>\n"
+            "\t\t<Fading.Duration>3</Fading.Duration>\n\t\t<Fading.Nb.Images>-2</Fading.Nb.Images>\n"
+            "\t\t<Horizontal.Angle>-1.250000</Horizontal.Angle>\n\t\t<Vertical.Angle>2.500000</Vertical.Angle>\n"
+            "\t\t<Anticipation>0.750000</Anticipation>\n\t\t<Bezier.Section>6</Bezier.Section>\n"
+            "\t\t<Bezier.T>0.500000</Bezier.T>\n\t\t<Bezier.Transition>1</Bezier.Transition>\n"
+            "\t\t<Bezier.Transition.T>0.250000</Bezier.Transition.T>\n"
+            "\t\t<Target\n\t\t\t X=\"1.000000\"\n\t\t\t Y=\"3.000000\"\n\t\t\t Z=\"2.000000\"/>\n\t</Camera.Key>\n</T>\n");
+  TdOrv::CCamKey copy(nullptr);
+  TdOrv::CXMLCursor file(&owner, tree.top);
+  copy.readXML(file.at(file.require("Camera.Key")));
+  EXPECT_EQ(copy.getPitch(), 12.5);
+  EXPECT_EQ(copy.getKeyType(), 4);
+  EXPECT_EQ(copy.getFadingNbImages(), -2);
+  EXPECT_EQ(copy.getBezierSection(), 6);
+  EXPECT_EQ(copy.getBezierTransitionT(), 0.25);
+  EXPECT_EQ(copy.getTarget()->y, 2.0);
+  EXPECT_EQ(copy.getTarget()->z, 3.0);
 }

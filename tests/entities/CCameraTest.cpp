@@ -183,6 +183,6 @@ TEST_F(CameraFixture, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(camera->putInXML(nullptr), nullptr);
   EXPECT_FALSE(camera->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in COrvCamera::putInXML : Not available in this build",
-                                  "Exception in COrvCamera::initWithXML : Not available in this build"}));
+                                  "Exception in COrvCamera::putInXML : exception (pointer is NULL)",
+                                  "Exception in COrvCamera::initWithXML : exception (pointer is NULL)"}));
 }

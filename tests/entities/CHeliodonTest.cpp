@@ -162,8 +162,8 @@ TEST_F(HeliodonFixture, PersistenceFailsCleanly) {
   EXPECT_EQ(heliodon->putInXML(nullptr), nullptr);
   EXPECT_FALSE(heliodon->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in COrvHeliodon::putInXML : Not available in this build",
-                                  "Exception in COrvHeliodon::initWithXML : Not available in this build"}));
+                                  "Exception in COrvHeliodon::putInXML : exception (pointer is NULL)",
+                                  "Exception in COrvHeliodon::initWithXML : exception (pointer is NULL)"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // persistence operations failing cleanly while the element layout is absent.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -136,6 +137,12 @@ TEST_F(LightFixture, ClippingSettersClipSilently) {
       {"bias", &COrvLight::setBias, &COrvLight::getBias, 1.01, 1},
       {"bias", &COrvLight::setBias, &COrvLight::getBias, -0.01, 0},
       {"bias", &COrvLight::setBias, &COrvLight::getBias, 0.9, 0.9},
+      // Not a number (a file may hold "nan") takes the lower bound.
+      {"power", &COrvLight::setPower, &COrvLight::getPower, NAN, 0},
+      {"cone", &COrvLight::setConeAngle, &COrvLight::getConeAngle, NAN, 0},
+      {"sharpness", &COrvLight::setSharpness, &COrvLight::getSharpness, NAN, 0},
+      {"shadow power", &COrvLight::setShadowPower, &COrvLight::getShadowPower, NAN, 0},
+      {"bias", &COrvLight::setBias, &COrvLight::getBias, NAN, 0},
       // Unchecked values are stored as given.
       {"near", &COrvLight::setDistanceNear, &COrvLight::getDistanceNear, -7, -7},
       {"far", &COrvLight::setDistanceFar, &COrvLight::getDistanceFar, 1e9, 1e9},
@@ -214,8 +221,8 @@ TEST_F(LightFixture, PersistenceFailsCleanly) {
   EXPECT_EQ(light->putInXML(nullptr), nullptr);
   EXPECT_FALSE(light->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in COrvLight::putInXML : Not available in this build",
-                                  "Exception in COrvLight::initWithXML : Not available in this build"}));
+                                  "Exception in COrvLight::putInXML : exception (pointer is NULL)",
+                                  "Exception in COrvLight::initWithXML : exception (pointer is NULL)"}));
 }
 
 TEST(LensFlare, SettersAreUncheckedAndLabelsMapToTypes) {

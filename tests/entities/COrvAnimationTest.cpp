@@ -83,6 +83,6 @@ TEST_F(AnimationFixture, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(animation->putInXML(nullptr), nullptr);
   EXPECT_FALSE(animation->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in IOrvAnimation::putInXML : Not available in this build",
-                                  "Exception in IOrvAnimation::initWithXML : Not available in this build"}));
+                                  "Exception in IOrvAnimation::putInXML : exception (pointer is NULL)",
+                                  "Exception in IOrvAnimation::initWithXML : exception (pointer is NULL)"}));
 }

@@ -146,6 +146,6 @@ TEST_F(BillboardFixture, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(entry->putInXML(nullptr), nullptr);
   EXPECT_FALSE(entry->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(),
-            (std::vector<std::string>{"Exception in IOrvBBMgrData::putInXML : Not available in this build",
-                                      "Exception in IOrvBBMgrData::initWithXML : Not available in this build"}));
+            (std::vector<std::string>{"Exception in IOrvBBMgrData::putInXML : exception (pointer is NULL)",
+                                      "Exception in IOrvBBMgrData::initWithXML : exception (pointer is NULL)"}));
 }

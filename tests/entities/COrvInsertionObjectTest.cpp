@@ -126,7 +126,7 @@ TEST_F(InsertionFixture, PersistenceFailsThroughTheBoundary) {
     EXPECT_EQ(object->putInXML(nullptr), nullptr);
     EXPECT_FALSE(object->initWithXML(nullptr));
     EXPECT_EQ(feedback.texts(),
-              (std::vector<std::string>{"Exception in IOrvInsertionObject::putInXML : Not available in this build",
-                                        "Exception in IOrvInsertionObject::initWithXML : Not available in this build"}));
+              (std::vector<std::string>{"Exception in IOrvInsertionObject::putInXML : exception (pointer is NULL)",
+                                        "Exception in IOrvInsertionObject::initWithXML : exception (pointer is NULL)"}));
   }
 }

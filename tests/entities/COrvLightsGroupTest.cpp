@@ -58,8 +58,8 @@ TEST_F(LightsGroupFixture, PersistenceFailsCleanly) {
   EXPECT_EQ(group->putInXML(nullptr), nullptr);
   EXPECT_FALSE(group->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in IOrvLightsGroup::putInXML : Not available in this build",
-                                  "Exception in IOrvLightsGroup::initWithXML : Not available in this build"}));
+                                  "Exception in IOrvLightsGroup::putInXML : exception (pointer is NULL)",
+                                  "Exception in IOrvLightsGroup::initWithXML : exception (pointer is NULL)"}));
 }
 
 } // namespace

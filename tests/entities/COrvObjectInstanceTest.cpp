@@ -190,10 +190,9 @@ TEST_F(InstanceFixture, CopyTakesValuesClassDelegateAndData) {
 }
 
 TEST_F(InstanceFixture, PersistenceFailsThroughTheBoundary) {
-  TandrelXML::XIXMLElement* parent = instance->getInstanceData();
-  EXPECT_EQ(instance->putInXML(parent), nullptr);
-  EXPECT_FALSE(instance->initWithXML(parent));
+  EXPECT_EQ(instance->putInXML(nullptr), nullptr);
+  EXPECT_FALSE(instance->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(),
-            (std::vector<std::string>{"Exception in COrvObjectInstance::putInXML : Not available in this build",
-                                      "Exception in COrvObjectInstance::initWithXML : Not available in this build"}));
+            (std::vector<std::string>{"Exception in COrvObjectInstance::putInXML : exception (pointer is NULL)",
+                                      "Exception in COrvObjectInstance::initWithXML : exception (pointer is NULL)"}));
 }

@@ -164,13 +164,12 @@ TEST_F(DefinitionFixture, ValuesAreStored) {
 }
 
 TEST_F(DefinitionFixture, PersistenceFailsThroughTheBoundary) {
-  TandrelXML::XIXMLElement* parent = definition->getObjectData();
-  EXPECT_EQ(definition->putInXML(parent), nullptr);
-  EXPECT_FALSE(definition->initWithXML(parent));
+  EXPECT_EQ(definition->putInXML(nullptr), nullptr);
+  EXPECT_FALSE(definition->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(),
             (std::vector<std::string>{
-                "Exception in COrvOrvObjectDefinition::putInXML : Not available in this build",
-                "Exception in COrvOrvObjectDefinition::initWithXML : Not available in this build"}));
+                "Exception in COrvOrvObjectDefinition::putInXML : exception (pointer is NULL)",
+                "Exception in COrvOrvObjectDefinition::initWithXML : exception (pointer is NULL)"}));
   EXPECT_EQ(definition->getObjectData()->CountElements(), 1);
 }
 

@@ -108,6 +108,6 @@ TEST_F(PanoramaFixture, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(panorama->putInXML(nullptr), nullptr);
   EXPECT_FALSE(panorama->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in IOrvPanorama::putInXML : Not available in this build",
-                                  "Exception in IOrvPanorama::initWithXML : Not available in this build"}));
+                                  "Exception in IOrvPanorama::putInXML : exception (pointer is NULL)",
+                                  "Exception in IOrvPanorama::initWithXML : exception (pointer is NULL)"}));
 }

@@ -69,6 +69,6 @@ TEST_F(ParallelViewFixture, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(view->putInXML(nullptr), nullptr);
   EXPECT_FALSE(view->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in IOrvParallelView::putInXML : Not available in this build",
-                                  "Exception in IOrvParallelView::initWithXML : Not available in this build"}));
+                                  "Exception in IOrvParallelView::putInXML : exception (pointer is NULL)",
+                                  "Exception in IOrvParallelView::initWithXML : exception (pointer is NULL)"}));
 }

@@ -1,5 +1,5 @@
-// The renderer information record: its options element and its persistence,
-// which this build does not carry yet and refuses cleanly.
+// The renderer information record: its options element, and persistence that
+// refuses a parent inside the record's own options.
 #include <gtest/gtest.h>
 
 #include "COrvR.h"
@@ -8,7 +8,7 @@
 using namespace TdOrv;
 using OrvTest::RecordingFeedback;
 
-TEST(COrvRendererInfo, PersistenceFailsThroughTheBoundary) {
+TEST(COrvRendererInfo, OwnOptionsAsParentFailThroughTheBoundary) {
   RecordingFeedback feedback;
   COrvMgr* doc = COrvMgr::createDocument(&feedback);
   ASSERT_NE(doc, nullptr);
@@ -17,8 +17,9 @@ TEST(COrvRendererInfo, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(info->putInXML(options), nullptr);
   EXPECT_FALSE(info->initWithXML(options));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in IOrvRendererInfo::putInXML : Not available in this build",
-                                  "Exception in IOrvRendererInfo::initWithXML : Not available in this build"}));
+                                  "Exception in IOrvRendererInfo::putInXML : parent is inside the record's own data (assertion failed)",
+                                  "Exception in IOrvRendererInfo::initWithXML : exception (pointer is NULL)"}));
+  EXPECT_EQ(options->CountElements(), 0);
   info->setName(nullptr);
   EXPECT_STREQ(info->getName(), "");
   doc->release();

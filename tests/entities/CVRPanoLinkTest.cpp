@@ -150,6 +150,6 @@ TEST_F(LinkFixture, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(link->putInXML(nullptr), nullptr);
   EXPECT_FALSE(link->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in COrvPanoLink::putInXML : Not available in this build",
-                                  "Exception in COrvPanoLink::initWithXML : Not available in this build"}));
+                                  "Exception in COrvPanoLink::putInXML : exception (pointer is NULL)",
+                                  "Exception in COrvPanoLink::initWithXML : exception (pointer is NULL)"}));
 }

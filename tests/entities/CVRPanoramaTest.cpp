@@ -139,6 +139,6 @@ TEST_F(NodeFixture, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(node->putInXML(nullptr), nullptr);
   EXPECT_FALSE(node->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in IOrvPanoNode::putInXML : Not available in this build",
-                                  "Exception in IOrvPanoNode::initWithXML : Not available in this build"}));
+                                  "Exception in IOrvPanoNode::putInXML : exception (pointer is NULL)",
+                                  "Exception in IOrvPanoNode::initWithXML : exception (pointer is NULL)"}));
 }

@@ -113,6 +113,6 @@ TEST_F(ViewObjectFixture, PersistenceFailsThroughTheBoundary) {
   EXPECT_EQ(view->putInXML(nullptr), nullptr);
   EXPECT_FALSE(view->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(), (std::vector<std::string>{
-                                  "Exception in COrvViewObject::putInXML : Not available in this build",
-                                  "Exception in COrvViewObject::initWithXML : Not available in this build"}));
+                                  "Exception in COrvViewObject::putInXML : exception (pointer is NULL)",
+                                  "Exception in COrvViewObject::initWithXML : exception (pointer is NULL)"}));
 }

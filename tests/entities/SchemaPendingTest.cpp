@@ -1,5 +1,5 @@
-// The environment records' persistence fails cleanly until their element
-// layouts are part of the build: one message under the interface's name, a
+// The environment records' persistence fails cleanly on a null parent and on
+// a parent without their element: one message under the interface's name, a
 // neutral result, and the record unchanged. Also the defaults of the view
 // records that only carry values.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "COrvForeground.h"
 #include "COrvR.h"
 #include "RecordingFeedback.h"
+#include "XCXMLTree.h"
 
 using namespace TdOrv;
 using OrvTest::RecordingFeedback;
@@ -33,32 +34,36 @@ struct PendingFixture : ::testing::Test {
   }
 };
 
-// Given the document's own file element as parent, so a real element is at hand.
+// A null parent fails both operations; a parent without the record's
+// element fails the read with the null-pointer error.
 template <class R>
-void expectPending(RecordingFeedback& feedback, COrvMgr* doc, R& record, const std::string& name) {
-  TandrelXML::XIXMLElement* parent = static_cast<CORV*>(doc)->fileNode();
-  ASSERT_NE(parent, nullptr);
+void expectBoundary(RecordingFeedback& feedback, R& record, const std::string& name) {
+  TandrelXML::XCXMLTree tree;
+  TandrelXML::XIXMLElement* empty = tree.GetRoot()->AddElement(tree.GetRoot()->GetKey("Empty"));
   feedback.clear();
-  EXPECT_EQ(record.putInXML(parent), nullptr) << name;
-  EXPECT_FALSE(record.initWithXML(parent)) << name;
-  EXPECT_EQ(feedback.texts(), (std::vector<std::string>{"Exception in " + name + "::putInXML : Not available in this build",
-                                                        "Exception in " + name + "::initWithXML : Not available in this build"}));
+  EXPECT_EQ(record.putInXML(nullptr), nullptr) << name;
+  EXPECT_FALSE(record.initWithXML(nullptr)) << name;
+  EXPECT_FALSE(record.initWithXML(empty)) << name;
+  const std::string null = " : exception (pointer is NULL)";
+  EXPECT_EQ(feedback.texts(), (std::vector<std::string>{"Exception in " + name + "::putInXML" + null,
+                                                        "Exception in " + name + "::initWithXML" + null,
+                                                        "Exception in " + name + "::initWithXML" + null}));
 }
 
 } // namespace
 
-TEST_F(PendingFixture, PersistenceFailsUnderTheInterfaceName) {
-  expectPending(feedback, doc, *doc->getAmbient(), "COrvAmbient");
-  expectPending(feedback, doc, *doc->getAtmosphere(), "COrvAtmosphere");
-  expectPending(feedback, doc, *doc->getBackground(), "COrvBackground");
+TEST_F(PendingFixture, PersistenceFailuresAreReportedUnderTheInterfaceName) {
+  expectBoundary(feedback, *doc->getAmbient(), "COrvAmbient");
+  expectBoundary(feedback, *doc->getAtmosphere(), "COrvAtmosphere");
+  expectBoundary(feedback, *doc->getBackground(), "COrvBackground");
   COrvForeground foreground(owner);
-  expectPending(feedback, doc, foreground, "IOrvForeground");
+  expectBoundary(feedback, foreground, "IOrvForeground");
   COrvCameraLight light(owner, true);
-  expectPending(feedback, doc, light, "IOrvCameraLight");
+  expectBoundary(feedback, light, "IOrvCameraLight");
   COrvClippingBox box(owner);
-  expectPending(feedback, doc, box, "IOrvClippingBox");
+  expectBoundary(feedback, box, "IOrvClippingBox");
   COrvDepthOfField depth(owner);
-  expectPending(feedback, doc, depth, "IOrvDepthOfField");
+  expectBoundary(feedback, depth, "IOrvDepthOfField");
   // Reading failed: the defaults are untouched.
   EXPECT_EQ(doc->getAmbient()->getColor()->red, 37);
   EXPECT_EQ(doc->getBackground()->getColorType(), 2);

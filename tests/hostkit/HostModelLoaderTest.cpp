@@ -141,3 +141,36 @@ TEST(HostModelLoader, PreferencesFileRoundTrip) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HostModelLoader, UnknownMembersAndWronglyTypedValuesAreRefusedByName) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"lamp": []})", "host model: unknown member \"lamp\""},
+      {R"({"sun": {"colour": [1, 1, 1]}})", "host model.sun: unknown member \"colour\""},
+      {R"({"lamps": [{"kind": 1, "falloff": 8, "cone": 0.5}]})", "host model.lamps[0]: unknown member \"cone\""},
+      {R"({"materials": [{"name": "Brick", "diffuse": "90"}]})", "host model.materials[0].diffuse: an integer is expected"},
+      {R"({"materials": [{"name": 5}]})", "host model.materials[0].name: a text is expected"},
+      {R"({"photoRender": {"fog": 1}})", "host model.photoRender.fog: true or false is expected"},
+      {R"({"photoRender": {"sun": null}})", "host model.photoRender.sun: true or false is expected"},
+      {R"({"sun": {"azimuth": "east"}})", "host model.sun.azimuth: a number is expected"},
+      {R"({"place": {"dayOfYear": 1.5}})", "host model.place.dayOfYear: an integer is expected"},
+      {R"({"places": [{"code": 1, "lat": 47}]})", "host model.places[0]: unknown member \"lat\""},
+      {R"({"cameras": [{"eye": [0, 0, 0], "views": 3}]})", "host model.cameras[0]: unknown member \"views\""},
+      {R"({"cameraSets": [{"inUse": "yes"}]})", "host model.cameraSets[0].inUse: true or false is expected"},
+      {R"({"elements": [{"bodies": [{"vertices": [], "polygon": []}]}]})",
+       "host model.elements[0].bodies[0]: unknown member \"polygon\""},
+      {R"({"textures": [{"name": "a", "colour": "red"}]})", "host model.textures[0]: unknown member \"colour\""},
+      {R"({"modeler": {"tables": false}})", "host model.modeler: unknown member \"tables\""},
+      {R"({"lamps": {"kind": 1}})", "host model.lamps: an array is expected"},
+  };
+  for (const Case& c : cases) EXPECT_NE(refusal(c.text).find(c.message), std::string::npos) << refusal(c.text);
+  // Result codes may still be texts.
+  HostModel model = load(R"({"faults": {"get3DComponent:8:2": "0x81060001"}})");
+  EXPECT_EQ(model.faults.at("get3DComponent:8:2"), static_cast<GSErrCode>(0x81060001));
+}
+
+} // namespace

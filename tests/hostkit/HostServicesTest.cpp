@@ -320,3 +320,35 @@ TEST_F(HostServices, InjectedFaultsAnswerTheirCode) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostServices, AFaultCanFailOneChosenRecordOfAKind) {
+  use(R"({"database": 1, "lamps": [{}, {}, {}], "materials": [{}, {}],
+          "cameraSets": [{"name": "A"}, {"name": "B"}],
+          "faults": {"get3DComponent:8:2": -5, "get3DComponent:7:1": "0x81060001", "elementGet:27:2": -7}})");
+  struct Case {
+    const char* what;
+    API_3DTypeID type;
+    Int32 index;
+    GSErrCode result;
+  } components[] = {
+      {"lamp 1", API_LightID, 1, NoError},      {"lamp 2", API_LightID, 2, -5},
+      {"lamp 3", API_LightID, 3, NoError},      {"material 1", API_UmatID, 1, APIERR_GENERAL},
+      {"material 2", API_UmatID, 2, NoError},
+  };
+  for (const Case& c : components) {
+    API_Component3D component{};
+    component.header.typeID = c.type;
+    component.header.index = c.index;
+    EXPECT_EQ(s().get3DComponent(&component), c.result) << c.what;
+  }
+  for (Int32 index : {1, 2}) {
+    API_Element element{};
+    element.header.typeID = API_CamSetID;
+    element.header.index = index;
+    EXPECT_EQ(s().elementGet(&element), index == 2 ? -7 : NoError) << index;
+  }
+}
+
+} // namespace

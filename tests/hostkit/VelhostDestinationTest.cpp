@@ -33,7 +33,7 @@ struct DestinationCase {
 
 const DestinationCase kCases[] = {
     {"NewFile", "", "house.orv", kModel, "", 0, "velhost: result 0x00000000 (written)",
-     "head -c 5 house.orv | grep -q '<?xml' && [ \"$(ls -A | tr '\\n' ' ')\" = '._house.orv house.orv ' ]"},
+     "head -c 5 house.orv | grep -q '<?xml' && [ \"$(ls -A | tr '\\n' ' ')\" = '._house.orv house.orv house_Textures ' ]"},
     {"LinkToAnOlderFile", "echo older > real.orv && ln -s real.orv house.orv", "house.orv", kModel, "", 0,
      "velhost: result 0x00000000 (written)", "[ -L house.orv ] && head -c 5 real.orv | grep -q '<?xml'"},
     {"LinkWhenTheSaveFails", "echo older > real.orv && ln -s real.orv house.orv", "house.orv", kRefusedModel, "", 1,
@@ -46,7 +46,7 @@ const DestinationCase kCases[] = {
     {"Pipe", "mkfifo house.orv && (cat house.orv > received 2>/dev/null </dev/null &)", "house.orv", kModel, "", 0,
      "velhost: result 0x00000000 (written)",
      "[ -p house.orv ] && sleep 0.2 && head -c 5 received | grep -q '<?xml'"},
-    {"FileSizeLimit", "echo older > house.orv", "house.orv", kModel, "ulimit -f 1;", 1, "File too large",
+    {"FileSizeLimit", "echo older > house.orv", "house.orv", kModel, "ulimit -f 1;", 1, "save failed: cannot write",
      "[ \"$(cat house.orv)\" = older ] && [ \"$(ls -A)\" = house.orv ]"},
     {"MissingFolder", "", "no/house.orv", kModel, "", 1,
      "Velmorine_Out:: save failed: cannot write \"", "[ ! -e no ]"},

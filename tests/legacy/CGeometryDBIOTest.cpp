@@ -423,3 +423,40 @@ TEST(GeometryProgress, ReportsAndCancels) {
 }
 
 } // namespace
+
+// Sections much longer than the writer's batch, and a failure in the middle:
+// the stream gets the bytes of every value written before it, in order.
+TEST(GeometryWriter, LongSectionsAndAFailureKeepEveryByteWrittenBefore) {
+  const int kCount = 5000;
+  Geometry g;
+  std::string points = std::to_string(kCount) + " \n";
+  std::string polygons = std::to_string(kCount) + " \n";
+  for (int i = 0; i < kCount; ++i) {
+    *static_cast<TdOrv::COrvVector*>(g.points.append()) = {double(i), -0.5 * i, 0.25};
+    points += std::to_string(i) + ".0 " + (i == 0 ? "0.0" : "-" + std::to_string(i / 2) + (i % 2 ? ".5" : ".0")) +
+              " 0.25 \n";
+    CPolygon& p = *g.polygons.append();
+    p.storePropertyIndex(i % 3);
+    polygons += "\np\t" + std::to_string(i % 3) + " 4 ";
+    for (int v = 0; v < 4; ++v) {
+      *p.vertices().append() = vertex((i + v) % kCount);
+      polygons += std::to_string((i + v) % kCount) + " ";
+    }
+  }
+  OrvTest::MemoryStream pointsOut, polygonsOut;
+  TdOrv::CWriter pointsWriter(&pointsOut, &g.document), polygonsWriter(&polygonsOut, &g.document);
+  CGeometryDBIO(g.place()).writePoints(pointsWriter);
+  CGeometryDBIO(g.place()).writePolygons(polygonsWriter);
+  EXPECT_TRUE(pointsOut.bytes() == points) << pointsOut.bytes().substr(0, 200);
+  EXPECT_TRUE(polygonsOut.bytes() == polygons + "\n") << polygonsOut.bytes().substr(0, 200);
+
+  // Polygon 4000 refers to a material that does not exist.
+  g.polygons.getObject(4000)->storePropertyIndex(7);
+  OrvTest::MemoryStream failedOut;
+  TdOrv::CWriter failedWriter(&failedOut, &g.document);
+  EXPECT_EQ(errorOf([&] { CGeometryDBIO(g.place(false, 3)).writePolygons(failedWriter); }),
+            "Error writing polygone");
+  std::string before = polygons.substr(0, polygons.find("\np\t1 4 4000 "));
+  EXPECT_TRUE(failedOut.bytes() == before) << failedOut.bytes().size() << " bytes, expected " << before.size();
+  EXPECT_EQ(g.document.messages, std::vector<std::string>{"Polygon: invalid property index"});
+}

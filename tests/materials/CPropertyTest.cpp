@@ -373,12 +373,12 @@ TEST_F(Material, LoadFromAMaterialWithoutShaderFails) {
   EXPECT_TRUE(same(material->getId(), &idBefore));
 }
 
-TEST_F(Material, PersistenceIsNotInThisBuild) {
+TEST_F(Material, PersistenceWithoutParentFailsUnderItsName) {
   EXPECT_EQ(material->putInXML(nullptr), nullptr);
   EXPECT_FALSE(material->initWithXML(nullptr));
   EXPECT_EQ(feedback.texts(),
-            (std::vector<std::string>{"Exception in COrvProperty::putInXML : Not available in this build",
-                                      "Exception in COrvProperty::initWithXML : Not available in this build"}));
+            (std::vector<std::string>{"Exception in COrvProperty::putInXML : parent (pointer is NULL)",
+                                      "Exception in COrvProperty::initWithXML : parent (pointer is NULL)"}));
 }
 
 TEST_F(Material, PlainValuesAndShaderIdentity) {

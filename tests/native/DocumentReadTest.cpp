@@ -161,11 +161,11 @@ TEST(DocumentRead, VersionsOfTheFormatInstruction) {
 
 TEST(DocumentRead, MissingImagesAndPreviewAreAddedInFront) {
   COrvMgr* doc = COrvMgr::createDocument();
-  ASSERT_EQ(load(doc, "<?Orv library=\"2.01\" file=\"5.0\"?><Orv.File><Extra/><Ambient/><Working.Window/></Orv.File>"), 0);
+  ASSERT_EQ(load(doc, "<?Orv library=\"2.01\" file=\"5.0\"?><Orv.File><Extra/><Other/><Working.Window/></Orv.File>"), 0);
   std::vector<std::string> names;
   for (auto* e = dynamic_cast<CORV*>(doc)->fileNode()->GetFirstElement(); e; e = e->GetNextElement())
     names.push_back(e->GetName());
-  EXPECT_EQ(names, (std::vector<std::string>{"Preview.Image", "Images", "Extra", "Ambient", "Working.Window"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Preview.Image", "Images", "Extra", "Other", "Working.Window"}));
   std::string text = save(doc);
   EXPECT_EQ(text.find("<?Application"), std::string::npos) << "a read document without the instruction gets none";
   doc->release();

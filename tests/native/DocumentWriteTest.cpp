@@ -1,6 +1,8 @@
 // Saving native documents: the exact bytes of the document structure.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "COrvR.h"
@@ -25,32 +27,22 @@ std::string save(COrvMgr* doc, int expected = 0) {
   return stream.bytes();
 }
 
-const char* const kViewOptions = "\t\t<Options>\n\t\t\t<Rendering/>\n\t\t\t<Compression/>\n\t\t</Options>\n";
+// A new document saved at once, written out by hand in tests/data.
+std::string goldenNewDocument() {
+  std::ifstream file(std::string(ORV_TEST_DATA) + "/native/new-document.orv", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 std::string newDocumentText(const std::string& application = "name=\"\" version=\"\"",
                             const std::string& comments = "") {
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<?Orv library=\"2.01\" file=\"5.0\"?>\n"
-                     "<?Application ") +
-         application + "?>\n" + comments +
-         "<Orv.File>\n"
-         "\t<Preview.Image><![CDATA[]]>\n\t</Preview.Image>\n"
-         "\t<Images/>\n"
-         "\t<Points><![CDATA[0 \n]]>\n\t</Points>\n"
-         "\t<Polygons><![CDATA[0 \n\n]]>\n\t</Polygons>\n"
-         "\t<Preview/>\n"
-         "\t<Heliodons>\n\t\t<Heliodon/>\n\t</Heliodons>\n"
-         "\t<Ambient/>\n\t<Atmosphere/>\n\t<Background/>\n\t<Properties/>\n\t<Billboards/>\n\t<Lights/>\n"
-         "\t<Lights.Groups>\n\t\t<Lights.Group/>\n\t</Lights.Groups>\n"
-         "\t<Perspective.Views>\n" +
-         kViewOptions + "\t</Perspective.Views>\n\t<Parallel.Views>\n" + kViewOptions +
-         "\t</Parallel.Views>\n\t<Panoramas>\n\t\t<Panorama/>\n" + kViewOptions +
-         "\t</Panoramas>\n\t<Animations>\n\t\t<Animation/>\n" + kViewOptions +
-         "\t</Animations>\n\t<View.Objects>\n" + kViewOptions +
-         "\t</View.Objects>\n"
-         "\t<Working.Window>\n\t\t<Parallel.Views/>\n\t</Working.Window>\n"
-         "\t<Object.Definition/>\n\t<Object.Instances/>\n"
-         "</Orv.File>\n";
+  std::string text = goldenNewDocument();
+  const std::string plain = "<?Application name=\"\" version=\"\"?>\n";
+  std::size_t at = text.find(plain);
+  if (at == std::string::npos) return "(the new-document fixture lacks its application line)";
+  text.replace(at, plain.size(), "<?Application " + application + "?>\n" + comments);
+  return text;
 }
 
 struct DocumentWrite : ::testing::Test {
@@ -97,7 +89,7 @@ TEST_F(DocumentWrite, UrlAndApplicationDataLiveInTheFileElement) {
   data->AddAttribute(data->GetKey("mode"), "fast");
   std::string text = save(doc);
   std::string expected = newDocumentText();
-  expected.replace(expected.find("\t<Preview/>"), 0,
+  expected.replace(expected.find("\t<Preview>"), 0,
                    "\t<Save.Url>file:///tmp/home.orv</Save.Url>\n"
                    "\t<Application.Data>\n\t\t<Exporter mode=\"fast\"/>\n\t</Application.Data>\n");
   EXPECT_EQ(text, expected);
@@ -145,3 +137,48 @@ TEST_F(DocumentWrite, WriteFailuresAreReported) {
 }
 
 } // namespace
+
+namespace {
+
+// Records the size of every write the library makes.
+struct CountingStream : MemoryStream {
+  void write(const void* data, int size) override {
+    sizes.push_back(size);
+    MemoryStream::write(data, size);
+  }
+  std::vector<int> sizes;
+};
+
+} // namespace
+
+// A large document reaches the client in a few large writes (a client over a
+// FILE* would otherwise make a system call per small piece), with the same
+// bytes as a small document written piece by piece.
+TEST_F(DocumentWrite, ALargeDocumentReachesTheClientInLargeWrites) {
+  doc->getProperties()->newOrvObject(-1);
+  for (int i = 0; i < 20000; ++i) {
+    *doc->getPoints()->newOrvObject(-1) = {i * 0.5, -1.0 * i, 2.0};
+    COrvPolygon* p = doc->getPolygons()->newOrvObject(-1);
+    for (int v = 0; v < 4; ++v) p->getVertices()->newOrvObject(-1)->point = (i + v) % 20000;
+  }
+  CountingStream stream;
+  ASSERT_EQ(doc->write(&stream), 0);
+  ASSERT_GT(stream.sizes.size(), 2u);
+  for (size_t i = 0; i + 1 < stream.sizes.size(); ++i) EXPECT_EQ(stream.sizes[i], 65536) << i;
+  EXPECT_LE(stream.sizes.back(), 65536);
+  EXPECT_NE(stream.bytes().find("<Points><![CDATA[20000 \n0.0 0.0 2.0 \n0.5 -1.0 2.0 \n"), std::string::npos);
+  EXPECT_NE(stream.bytes().find("\np\t0 4 19999 0 1 2 \n]]>\n\t</Polygons>\n"), std::string::npos);
+  // Read back and written again: the same geometry blocks.
+  COrvMgr* again = COrvMgr::createDocument(&feedback);
+  MemoryStream in(stream.bytes());
+  ASSERT_EQ(again->read(&in), 0);
+  auto blocks = [](const std::string& text) {
+    size_t from = text.find("\t<Points>"), to = text.find("</Polygons>");
+    return from == std::string::npos || to == std::string::npos ? std::string() : text.substr(from, to - from);
+  };
+  std::string written = save(again);
+  EXPECT_FALSE(blocks(written).empty());
+  EXPECT_TRUE(blocks(written) == blocks(stream.bytes()));
+  again->release();
+  EXPECT_TRUE(feedback.messages.empty());
+}

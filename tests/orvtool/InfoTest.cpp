@@ -66,8 +66,9 @@ TEST_F(Info, JsonHoldsTheSameUnderStableKeys) {
   Json json = Json::parse(result.out);  // throws, failing the test, on invalid JSON
   std::vector<std::string> keys;
   for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"application", "boundingBox", "comments", "counts", "file", "fileVersion",
-                                            "format", "images", "language", "library", "libraryVersion",
+  EXPECT_EQ(keys, (std::vector<std::string>{"application", "boundingBox", "cameraPaths", "cameras", "comments",
+                                            "counts", "file", "fileVersion", "format", "heliodons", "images",
+                                            "language", "library", "libraryVersion", "lights", "materials",
                                             "previewImage", "url"}));
   EXPECT_EQ(json["file"], file);
   EXPECT_EQ(json["format"], "native");
@@ -134,16 +135,33 @@ TEST_F(Info, JsonStaysValidForAnyDocumentText) {
   EXPECT_EQ(json["comments"], (Json{"caf\xEF\xBF\xBD \x01"}));
 }
 
-TEST_F(Info, LegacySceneIsRefusedWithTheLibraryReason) {
-  // The library does not read legacy options files yet: the tool passes its
-  // reason on and fails cleanly.
+TEST_F(Info, LegacySceneIsReadWithItsDatabaseBesideIt) {
+  // The options file names its database with a folder and in capitals; the
+  // tool's stream finds "scene.db" beside it, ignoring case.
   writeFile(path("old.opt"), "opt db version 4 0\n-dbfile \"Scenes/SCENE.DB\"\n");
   writeFile(path("scene.db"), "0\n3\n0 0 0\n1 0 0\n0 1 0\n0\n1\np 0 3 0 1 2\n0\n");
   ToolResult result = runTool({"info", "--json", path("old.opt")});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  Json json = Json::parse(result.out);
+  EXPECT_EQ(json["format"], "legacy");
+  EXPECT_EQ(json["fileVersion"], (Json{{"major", 4}, {"minor", 0}}));
+  EXPECT_EQ(json["counts"]["points"], 3);
+  EXPECT_EQ(json["counts"]["polygons"], 1);
+  EXPECT_EQ(json["counts"]["objectInstances"], 1);
+  // Legacy data keeps y and z in the older order; the tool's client sees them exchanged.
+  EXPECT_EQ(json["boundingBox"], (Json{{"min", {0.0, 0.0, 0.0}}, {"max", {1.0, 0.0, 1.0}}}));
+}
+
+TEST_F(Info, LegacySceneWithoutItsDatabaseFailsWithTheReason) {
+  writeFile(path("alone.opt"), "-dbfile \"../../secret\"\n");
+  ToolResult result = runTool({"info", path("alone.opt")});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "orvtool: " + path("old.opt") + ": Reading legacy options files is not available in this build\n" +
-                            "orvtool: " + path("old.opt") + ": the library could not read the document\n");
+  EXPECT_EQ(result.err, "orvtool: " + path("alone.opt") + ": Can't open secondary stream!\n" + "orvtool: " +
+                            path("alone.opt") + ": cannot open the database: " + path("secret") +
+                            ": No such file or directory\n" + "orvtool: " + path("alone.opt") +
+                            ": the library could not read the document\n");
 }
 
 struct BadInput {
@@ -182,6 +200,82 @@ TEST_F(Info, BadFilesGiveAClearMessageAndStatusOne) {
       }
     }
   }
+}
+
+// A light in two groups (one of them named by the document), a current
+// camera, a camera path and a sun with its place and time.
+std::string writeLitScene(const std::string& file) {
+  TdOrv::COrvMgr* doc = buildScene();
+  TdOrv::IOrvLightsGroup* desk = doc->getLightsGroups()->newOrvObject(-1);
+  TdOrv::COrvUUID deskId{0x01020304u, 0x0506, 0x0708, {9, 10, 11, 12, 13, 14, 15, 16}};
+  desk->setID(deskId);
+  desk->setName("Desk");
+  TdOrv::COrvLight* lamp = doc->getLights()->newOrvObject(-1);
+  lamp->setName("Lamp");
+  lamp->setType(1);
+  lamp->setActive(false);
+  lamp->setPower(150);
+  lamp->setPosition({1, 2, 3});
+  lamp->setTarget({0, 0, -1});
+  *lamp->getLightsGroups()->newOrvObject(-1) = deskId;
+  TdOrv::COrvCamera* camera = doc->getCameras()->newOrvObject(-1);
+  camera->setName("Front");
+  camera->setCurrent();
+  camera->setPosition({10, 20, 30});
+  camera->setTarget({0, 0, 0});
+  camera->setFocal(35);
+  TdOrv::IOrvCameraPath* path = doc->getAnimations()->getOrvObject(0)->getCameraPaths()->newOrvObject(-1);
+  path->setName("Walk");
+  path->setDuration(12.5);
+  for (int i = 0; i < 3; ++i) *path->getPoints()->newOrvObject(-1) = {i * 1.0, 0, 0};
+  path->getCamKeys()->newOrvObject(-1);
+  TdOrv::COrvHeliodon* sun = doc->getHeliodons()->getOrvObject(0);
+  sun->setName("Paris");
+  sun->getPlace()->setLongitude(140);
+  sun->getPlace()->setLatitude(2932);
+  sun->getPlace()->setTimeZone(60);
+  sun->getPlace()->setDaylight(true);
+  sun->getTime()->setYear(2024);
+  sun->getTime()->setMonth(6);
+  sun->getTime()->setDay(21);
+  sun->getTime()->setHour(9);
+  sun->getTime()->setMinute(5);
+  EXPECT_EQ(writeDocument(doc, file), 0);
+  doc->release();
+  return file;
+}
+
+TEST_F(Info, TextListsLightsCamerasPathsAndHeliodons) {
+  ToolResult result = runTool({"info", writeLitScene(path("lit.orv"))});
+  ASSERT_EQ(result.status, 0) << result.err;
+  struct {
+    const char* label;
+    std::string value;
+  } lines[] = {
+      {"Light 0", "\"Lamp\"  spot, off, power 150, at (1, 2, 3) to (0, 0, -1), groups "
+                  "F092CFC9DFD311D88A90000D933587A4, Desk"},
+      {"Camera 0", "\"Front\"  current, at (10, 20, 30) to (0, 0, 0), focal 35"},
+      {"Camera path 0.0", "\"Walk\"  3 points, 1 keys, 12.5 s"},
+      {"Heliodon 0", "\"Paris\"  2024-06-21 09:05, longitude 2\xC2\xB0" "20', latitude 48\xC2\xB0" "52', time zone "
+                     "+01:00, daylight saving"},
+  };
+  for (const auto& line : lines) EXPECT_TRUE(hasLine(result.out, line.label, line.value)) << line.label << "\n" << result.out;
+}
+
+TEST_F(Info, JsonListsLightsCamerasPathsAndHeliodons) {
+  ToolResult result = runTool({"info", "--json", writeLitScene(path("lit.orv"))});
+  ASSERT_EQ(result.status, 0) << result.err;
+  Json json = Json::parse(result.out);
+  EXPECT_EQ(json["lights"], Json::parse(R"([{"name": "Lamp", "type": "spot", "active": false, "power": 150.0,
+      "position": [1.0, 2.0, 3.0], "target": [0.0, 0.0, -1.0],
+      "groups": ["F092CFC9DFD311D88A90000D933587A4", "Desk"]}])"));
+  EXPECT_EQ(json["cameras"], Json::parse(R"([{"name": "Front", "current": true, "position": [10.0, 20.0, 30.0],
+      "target": [0.0, 0.0, 0.0], "focal": 35.0}])"));
+  EXPECT_EQ(json["cameraPaths"], Json::parse(R"([{"animation": 0, "index": 0, "name": "Walk", "points": 3,
+      "keys": 1, "duration": 12.5}])"));
+  EXPECT_EQ(json["heliodons"], Json::parse(R"([{"name": "Paris", "active": true,
+      "time": {"year": 2024, "month": 6, "day": 21, "hour": 9, "minute": 5},
+      "place": {"longitude": 140, "latitude": 2932, "timeZone": 60, "daylight": true}}])"));
 }
 
 } // namespace

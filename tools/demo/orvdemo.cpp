@@ -112,6 +112,32 @@ void printContour(TOrvObjectMgr<COrvVertex>* vertices) {
   }
 }
 
+// The cameras and lights the document carries, in the client's axis order.
+void printCamerasAndLights(COrvMgr* doc) {
+  TOrvObjectMgr<COrvCamera>* cameras = doc->getCameras();
+  std::printf("  cameras: %d\n", cameras->getNbObjects());
+  for (int i = 0; i < cameras->getNbObjects(); ++i) {
+    const COrvCamera* camera = cameras->getOrvObject(i);
+    const COrvVector* from = camera->getPosition();
+    const COrvVector* to = camera->getTarget();
+    std::printf("    %3d: \"%s\"%s at (%g, %g, %g) looking at (%g, %g, %g), focal %g\n", i, camera->getName(),
+                camera->isCurrent() ? " (current)" : "", from->x, from->y, from->z, to->x, to->y, to->z,
+                camera->getFocal());
+  }
+  static const char* const kTypes[] = {"point", "spot", "parallel"};
+  TOrvObjectMgr<COrvLight>* lights = doc->getLights();
+  std::printf("  lights: %d\n", lights->getNbObjects());
+  for (int i = 0; i < lights->getNbObjects(); ++i) {
+    const COrvLight* light = lights->getOrvObject(i);
+    const COrvVector* at = light->getPosition();
+    const COrvColor* color = light->getColor();
+    int type = light->getType();
+    std::printf("    %3d: \"%s\" %s light%s at (%g, %g, %g), power %g, colour (%d, %d, %d)\n", i, light->getName(),
+                type >= 0 && type < 3 ? kTypes[type] : "unknown", light->getActive() ? "" : " (off)", at->x, at->y,
+                at->z, light->getPower(), color->red, color->green, color->blue);
+  }
+}
+
 void printDocument(COrvMgr* doc, const std::string& path) {
   int major = 0, minor = 0;
   doc->getFileVersion(&major, &minor);
@@ -143,6 +169,82 @@ void printDocument(COrvMgr* doc, const std::string& path) {
     std::printf("\n");
   }
   if (polygons->getNbObjects() > kListed) std::printf("    ... %d more\n", polygons->getNbObjects() - kListed);
+  printCamerasAndLights(doc);
+}
+
+std::string text(const char* value) { return value != nullptr ? value : ""; }
+
+std::string colorText(const COrvColor* color) {
+  if (color == nullptr) return "(none)";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "(%d, %d, %d)", color->red, color->green, color->blue);
+  return buffer;
+}
+
+std::string vectorText(const COrvVector* v) {
+  if (v == nullptr) return "(none)";
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v->x, v->y, v->z);
+  return buffer;
+}
+
+void printMaterials(COrvMgr* doc) {
+  TOrvObjectMgr<COrvProperty>* materials = doc->getProperties();
+  std::printf("  materials: %d (diffuse and specular colours, texture)\n", materials->getNbObjects());
+  for (int i = 0; i < materials->getNbObjects(); ++i) {
+    COrvProperty* m = materials->getOrvObject(i);
+    COrvColor diffuse, specular;
+    bool hasDiffuse = m->getDiffuse(&diffuse), hasSpecular = m->getSpecular(&specular);
+    std::string url = text(m->getTextureURL());
+    std::printf("    %3d: \"%s\" diffuse %s specular %s%s%s\n", i, text(m->getName()).c_str(),
+                hasDiffuse ? colorText(&diffuse).c_str() : "(none)", hasSpecular ? colorText(&specular).c_str() : "(none)",
+                url.empty() ? "" : " texture ", url.c_str());
+  }
+}
+
+void printLights(COrvMgr* doc) {
+  static const char* kinds[] = {"point", "spot", "parallel"};
+  TOrvObjectMgr<COrvLight>* lights = doc->getLights();
+  std::printf("  lights: %d (centimetres)\n", lights->getNbObjects());
+  for (int i = 0; i < lights->getNbObjects(); ++i) {
+    COrvLight* l = lights->getOrvObject(i);
+    int type = l->getType();
+    std::printf("    %3d: \"%s\" %s colour %s at %s towards %s\n", i, text(l->getName()).c_str(),
+                type >= 0 && type <= 2 ? kinds[type] : "other", colorText(l->getColor()).c_str(),
+                vectorText(l->getPosition()).c_str(), vectorText(l->getTarget()).c_str());
+  }
+}
+
+void printHeliodons(COrvMgr* doc) {
+  TOrvObjectMgr<COrvHeliodon>* heliodons = doc->getHeliodons();
+  std::printf("  heliodons: %d\n", heliodons->getNbObjects());
+  for (int i = 0; i < heliodons->getNbObjects(); ++i) {
+    COrvHeliodon* h = heliodons->getOrvObject(i);
+    const COrvPlace* place = h->getPlace();
+    const COrvTime* time = h->getTime();
+    std::printf("    %3d: \"%s\" latitude %d longitude %d time zone %d%s, %02d/%02d %02d:%02d, north %g\n", i,
+                text(h->getName()).c_str(), place->getLatitude(), place->getLongitude(), place->getTimeZone(),
+                place->getDaylight() ? " (daylight saving)" : "", time->getMonth(), time->getDay(), time->getHour(),
+                time->getMinute(), h->getNorthAngle());
+  }
+}
+
+void printCameras(COrvMgr* doc) {
+  TOrvObjectMgr<COrvCamera>* cameras = doc->getCameras();
+  std::printf("  cameras: %d (centimetres)\n", cameras->getNbObjects());
+  for (int i = 0; i < cameras->getNbObjects(); ++i) {
+    COrvCamera* c = cameras->getOrvObject(i);
+    std::printf("    %3d: \"%s\"%s at %s towards %s, focal %g\n", i, text(c->getName()).c_str(),
+                c->isCurrent() ? " (current)" : "", vectorText(c->getPosition()).c_str(),
+                vectorText(c->getTarget()).c_str(), c->getFocal());
+  }
+  TOrvObjectMgr<COrvViewObject>* objects = doc->getViewObjects();
+  std::printf("  view objects: %d\n", objects->getNbObjects());
+  for (int i = 0; i < objects->getNbObjects(); ++i) {
+    COrvViewObject* o = objects->getOrvObject(i);
+    std::printf("    %3d: \"%s\" centre %s radius %g\n", i, text(o->getName()).c_str(), vectorText(o->getCenter()).c_str(),
+                o->getRadius());
+  }
 }
 
 } // namespace
@@ -151,7 +253,8 @@ int main(int argc, char** argv) {
   if (argc > 3 || (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))) {
     std::printf("usage: orvdemo [MODEL.json [DOCUMENT.orv]]\n"
                 "Saves the host model (default: the sample house) through velhost and the add-on as a native\n"
-                "document, reads it back through the library and prints its points and polygons.\n");
+                "document, reads it back through the library and prints its points, polygons, materials,\n"
+                "lights, heliodons, cameras and view objects.\n");
     return argc > 3 ? 2 : 0;
   }
   std::string model = argc > 1 ? argv[1] : ORVDEMO_SAMPLE;
@@ -175,6 +278,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   printDocument(doc, document);
+  printMaterials(doc);
+  printLights(doc);
+  printHeliodons(doc);
+  printCameras(doc);
   doc->release();
   return 0;
 }

@@ -182,6 +182,8 @@ CDocumentSummary CDocumentSummary::of(const std::string& file, bool native, COrv
       {"billboards", "Billboards", extended ? countOf(extended->getBBMgrData()) : 0},
       {"objectInstances", "Object instances", countOf(document->getObjectInstances())},
   };
+  summary.materials = CMaterialListing::of(document);
+  summary.scene = CSceneSummary::of(document);
   return summary;
 }
 
@@ -205,6 +207,8 @@ std::string CDocumentSummary::text() const {
         image.width > 0 ? std::to_string(image.width) + " x " + std::to_string(image.height) : "no pixels";
     line(out, "Image " + std::to_string(image.index), image.uuid + "  " + size);
   }
+  materials.appendText(out);
+  out += scene.text();
   return out;
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "CMaterialListing.h"
 #include "COrvMgr.h"
+#include "CSceneSummary.h"
 
 namespace orvtool {
 
@@ -39,6 +41,8 @@ struct CDocumentSummary {
   int previewWidth = 0;  // 0 when the document has no preview image
   int previewHeight = 0;
   std::vector<Image> images;
+  CMaterialListing materials;
+  CSceneSummary scene;
 
   static CDocumentSummary of(const std::string& file, bool native, TdOrv::COrvMgr* document);
 

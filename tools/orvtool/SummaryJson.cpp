@@ -29,6 +29,8 @@ std::string CDocumentSummary::json() const {
   for (const Image& image : images)
     imageList.push_back({{"index", image.index}, {"uuid", image.uuid}, {"width", image.width}, {"height", image.height}});
   out["images"] = imageList;
+  out["materials"] = materials.json();
+  scene.addTo(out);
   return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -1,0 +1,1 @@
+# Materials through the library, against the bare parse of the XML toolkit.

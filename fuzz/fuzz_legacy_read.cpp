@@ -1,0 +1,56 @@
+// A legacy scene from arbitrary bytes: an options file, then after the first
+// zero byte the geometry database it names (served whatever name it asks
+// for). The same options bytes also go to the legacy shader file reader.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "COrvR.h"
+#include "MemoryStream.h"
+
+using namespace TdOrv;
+
+namespace {
+
+class Quiet : public COrvFeedback {
+public:
+  bool message(COrvMgr*, const char*) override { return true; }
+  bool progress(COrvMgr*, int, int) override { return true; }
+};
+
+class SceneStream : public OrvTest::MemoryStream {
+public:
+  SceneStream(std::string options, std::string database)
+      : OrvTest::MemoryStream(std::move(options)), mDatabase(std::move(database)) {}
+  COrvStream* openSecondary(const char*, int forWriting) override {
+    return forWriting ? nullptr : new OrvTest::MemoryStream(mDatabase);
+  }
+
+private:
+  std::string mDatabase;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::size_t marker = bytes.find('\0');
+  std::string options = bytes.substr(0, marker);
+  std::string database = marker == std::string::npos ? std::string() : bytes.substr(marker + 1);
+  // A "<" would make it a native document, which has a target of its own.
+  if (!options.empty() && options[0] == '<') options[0] = ' ';
+  Quiet feedback;
+  for (EVersionORV revision : {ORV_VERSION_CURRENT, static_cast<EVersionORV>(7)}) {
+    COrvMgr* doc = COrvMgr::createDocument(&feedback, nullptr, revision);
+    SceneStream stream(options, database);
+    if (doc->read(&stream) == 0) {
+      OrvTest::MemoryStream out;
+      doc->write(&out);
+    }
+    COrvProperty* material = doc->getProperties()->newOrvObject(0);
+    OrvTest::MemoryStream shader(options);
+    doc->getMgrEx(ORV_EXTENDED_VERSION_CURRENT)->readShader(material, &shader);
+    doc->release();
+  }
+  return 0;
+}
