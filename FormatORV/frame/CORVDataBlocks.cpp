@@ -71,12 +71,14 @@ void CORV::readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLRead
     TandrelXML::XIXMLElement* parent = element->AsNode()->GetParent();
     const bool atHome = parent && isFileNode(parent);
     if (is("Points")) {
+      mPointsBlockRead = true;
       geometryReader.readPoints(reader);
       if (atHome && !mPointsBlockSeen) {
         mPointsBlockSeen = true;
         element->AddData(new CPointsProvider(this));
       }
     } else {
+      mPolygonsBlockRead = true;
       geometryReader.readPolygons(reader);
       if (atHome && !mPolygonsBlockSeen) {
         mPolygonsBlockSeen = true;

@@ -136,6 +136,7 @@ bool CORV::readNative(COrvStream* stream, int start) {
   // Indexes are checked once the whole document is in: the materials are
   // elements, read after the data blocks.
   if (!mStorage) checkPolygonIndexes();
+  homeGeometryBlocks();
   if (!findChild(mFileNode, "Images")) {
     XIXMLElement* images = addChild(mFileNode, "Images");
     mFileNode->InsertBefore(images->AsNode(), mFileNode->GetFirstElement()->AsNode());
@@ -149,6 +150,15 @@ bool CORV::readNative(COrvStream* stream, int start) {
   return true;
 }
 
+void CORV::homeGeometryBlocks() {
+  auto home = [this](const char* name) {
+    XIXMLElement* element = findChild(mFileNode, name);
+    return element ? element : addChild(mFileNode, name);
+  };
+  if (mPointsBlockRead && !mPointsBlockSeen) home("Points")->AddData(new CPointsProvider(this));
+  if (mPolygonsBlockRead && !mPolygonsBlockSeen) home("Polygons")->AddData(new CPolygonsProvider(this));
+}
+
 void CORV::checkPolygonIndexes() {
   try {
     CGeometryDBIO::checkIndexes(*mPolygons, mPoints->getNbObjects(), materialCount());
@@ -159,6 +169,8 @@ void CORV::checkPolygonIndexes() {
 
 int CORV::read(COrvStream* stream) {
   mDataBlockFailed = false;
+  mPointsBlockRead = false;
+  mPolygonsBlockRead = false;
   mPointsBlockSeen = false;
   mPolygonsBlockSeen = false;
   try {

@@ -111,7 +111,7 @@ void CGeometryDBIO::readPoints(CNumberReader& reader) {
   try {
     count = reader.readInt();
   } catch (const std::exception& error) {
-    itemFailed(error.what(), "point count", 0);
+    throw CGeometryItemError(error.what(), "the count");
   }
   if (count < 1 || count > kMaxPlausibleCount) message(mPlace.document, kPointsCount);
   BlockSource source{reader};
@@ -123,7 +123,7 @@ void CGeometryDBIO::readPolygons(CNumberReader& reader) {
   try {
     count = reader.readInt();
   } catch (const std::exception& error) {
-    itemFailed(error.what(), "polygon count", 0);
+    throw CGeometryItemError(error.what(), "the count");
   }
   // Only a count below 1 is implausible here (and read to the end).
   if (count <= 0) message(mPlace.document, kPolygonsCount);
