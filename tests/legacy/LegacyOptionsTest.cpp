@@ -137,6 +137,24 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"SignedColourOutOfRange", "-ambiant 70 0 0", {"Invalid color value"}}),
     [](const ::testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
+TEST(LegacyOptions, LinksToMissingNodesAreDroppedOnceAllAreRead) {
+  const std::string node = "-pano \"N\" 0 0 0 1 0 0 3 50 1 0 0\n";
+  struct Case {
+    std::string options;
+    int links;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {kLink + "Y N" + kHotspots + "\n" + node + node, 1, {}},  // a link before its nodes
+      {node + kLink + "Y N" + kHotspots, 0, {"Panorama link to a missing node dropped"}},
+  };
+  for (const Case& c : cases) {
+    LegacyRead scene;
+    ASSERT_EQ(readOptions(scene, c.options), 0) << c.options;
+    EXPECT_EQ(scene.document->getPanoramas()->getOrvObject(0)->getPanoLinks()->getNbObjects(), c.links) << c.options;
+    EXPECT_EQ(scene.feedback.texts(), c.messages) << c.options;
+  }
+}
+
 TEST(LegacyOptions, BackgroundTypesFollowTheirTokens) {
   struct Case {
     const char* options;
