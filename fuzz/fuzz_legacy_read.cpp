@@ -3,6 +3,8 @@
 // for). The same options bytes also go to the legacy shader file reader.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "COrvR.h"
@@ -30,6 +32,11 @@ private:
   std::string mDatabase;
 };
 
+[[noreturn]] void roundTripBroken(const char* what) {
+  std::fprintf(stderr, "round trip: %s\n", what);
+  std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -45,7 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SceneStream stream(options, database);
     if (doc->read(&stream) == 0) {
       OrvTest::MemoryStream out;
-      doc->write(&out);
+      // The scene saved as a document reads back and saves to the same bytes.
+      if (doc->write(&out) == 0 && revision == ORV_VERSION_CURRENT) {
+        COrvMgr* copy = COrvMgr::createDocument(&feedback);
+        OrvTest::MemoryStream saved(out.bytes());
+        OrvTest::MemoryStream again;
+        if (copy->read(&saved) != 0 || copy->write(&again) != 0) roundTripBroken("the saved scene does not read and save");
+        if (again.bytes() != out.bytes()) roundTripBroken("the saved scene saves to other bytes");
+        copy->release();
+      }
     }
     COrvProperty* material = doc->getProperties()->newOrvObject(0);
     OrvTest::MemoryStream shader(options);
