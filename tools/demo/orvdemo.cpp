@@ -61,10 +61,8 @@ std::string baseName(const std::string& path) {
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// Runs velhost's "save" of model to document in the add-on's native type; true when it wrote the document.
-bool saveThroughHost(const std::string& model, const std::string& document) {
-  std::vector<std::string> arguments = {ORVDEMO_VELHOST, "save", "--addon", ORVDEMO_ADDON, "--model", model,
-                                        "--type", "1", "--out", document};
+// Runs a program with its arguments, showing the command line; true when it exits 0.
+bool runProgram(std::vector<std::string> arguments) {
   std::printf("$");
   for (const std::string& argument : arguments) std::printf(" %s", argument.c_str());
   std::printf("\n");
@@ -82,6 +80,12 @@ bool saveThroughHost(const std::string& model, const std::string& document) {
   int status = 0;
   if (waitpid(child, &status, 0) != child) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs velhost's "save" of model to document in the add-on's native type; true when it wrote the document.
+bool saveThroughHost(const std::string& model, const std::string& document) {
+  return runProgram({ORVDEMO_VELHOST, "save", "--addon", ORVDEMO_ADDON, "--model", model, "--type", "1", "--out",
+                     document});
 }
 
 // The application name and version the document was written by, from its
@@ -283,5 +287,18 @@ int main(int argc, char** argv) {
   printHeliodons(doc);
   printCameras(doc);
   doc->release();
+
+  // And a look at it: the document drawn from its camera.
+  std::string::size_type dot = document.find_last_of('.');
+  std::string picture = (dot == std::string::npos || document.find('/', dot) != std::string::npos
+                             ? document
+                             : document.substr(0, dot)) +
+                        ".png";
+  std::printf("\n");
+  if (!runProgram({ORVDEMO_ORVTOOL, "render", document, picture, "--size", "1024x768"})) {
+    std::fprintf(stderr, "orvdemo: the document could not be drawn\n");
+    return 1;
+  }
+  std::printf("The picture of the document is %s\n", picture.c_str());
   return 0;
 }

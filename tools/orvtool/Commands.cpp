@@ -37,10 +37,15 @@ const std::vector<CCommand>& commands() {
        "Progress is shown on standard error when it is a terminal; Ctrl-C cancels the\n"
        "read. Exit status 1 when the document cannot be read.\n",
        runInfo},
-      {"preview", "preview FILE OUT.png", "write the preview image of a document as PNG",
+      {"preview", "preview FILE OUT.png | preview --make DOC.orv [--size WxH]",
+       "write the preview image of a document as PNG, or make one",
        "Reads only the preview image of FILE (the rest of the document is not parsed)\n"
        "and writes it to OUT.png (\"-\" writes to standard output).\n"
-       "Exit status 1 when FILE is not a document or has no preview image.\n",
+       "Exit status 1 when FILE is not a document or has no preview image.\n"
+       "With --make, draws DOC.orv as \"orvtool render\" does from its default view\n"
+       "(128x96 pixels unless --size says otherwise), stores the picture as the\n"
+       "document's preview image and writes the document back; the file is replaced\n"
+       "only once the new document is completely written.\n",
        runPreview},
       {"images", "images FILE DIR", "write every image of a document as PNG into DIR",
        "Reads FILE and writes each image of its images list as DIR/UUID.png, UUID being\n"

@@ -16,7 +16,7 @@ CRasterizer::CRasterizer(int width, int height, int samples, const CRenderView& 
       mScale(view.scale(width * samples)),
       mNear(1e-6),
       mColour(static_cast<std::size_t>(mBufferWidth) * mBufferHeight, background),
-      mDepth(static_cast<std::size_t>(mBufferWidth) * mBufferHeight, std::numeric_limits<float>::infinity()) {}
+      mCloseness(static_cast<std::size_t>(mBufferWidth) * mBufferHeight, -std::numeric_limits<float>::infinity()) {}
 
 bool CRasterizer::project(const CVec3& q, double& sx, double& sy) const {
   const double cx = mBufferWidth / 2.0, cy = mBufferHeight / 2.0;
@@ -29,6 +29,19 @@ bool CRasterizer::project(const CVec3& q, double& sx, double& sy) const {
   sx = cx + mScale * q.x / q.z;
   sy = cy - mScale * q.y / q.z;
   return true;
+}
+
+CScreenPoint CRasterizer::project(const CVec3& camera) const {
+  CScreenPoint point{0, 0, false};
+  if (!mView.isParallel() && camera.z < mNear) return point;
+  point.valid = project(camera, point.x, point.y) && std::isfinite(point.x) && std::isfinite(point.y);
+  return point;
+}
+
+void CRasterizer::addEdge(double x0, double y0, double x1, double y1, double& top, double& bottom) {
+  top = std::min(top, std::min(y0, y1));
+  bottom = std::max(bottom, std::max(y0, y1));
+  if (y0 != y1) mEdges.push_back({x0, y0, x1, y1});
 }
 
 // Keeps the part of a closed contour in front of the near plane. Clipping
@@ -52,46 +65,47 @@ void CRasterizer::clipNear(const std::vector<CVec3>& in, std::vector<CVec3>& out
   }
 }
 
-bool CRasterizer::fill(const std::vector<std::vector<CVec3>>& contours, unsigned constant, const CFacePaint* paint) {
-  if (contours.empty() || contours[0].size() < 3) return false;
-  // The plane n.q = d through the outline (Newell's normal).
-  const std::vector<CVec3>& outline = contours[0];
-  CVec3 normal, centre;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const CVec3& a = outline[i];
-    const CVec3& b = outline[(i + 1) % outline.size()];
-    normal = normal + CVec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
-    centre = centre + a;
-  }
-  centre = centre * (1.0 / outline.size());
-  normal = normal.normalized();
-  if (normal.length() == 0) return false;
-  const double d = normal.dot(centre);
+bool CRasterizer::fill(const std::vector<CVec3>* contours, const std::vector<CScreenPoint>* screens,
+                       std::size_t count, const CVec3& normal, unsigned constant, const CFacePaint* paint) {
+  if (count == 0 || contours[0].size() < 3 || normal.length() == 0) return false;
+  const double d = normal.dot(contours[0][0]);
 
   mEdges.clear();
   double top = std::numeric_limits<double>::infinity(), bottom = -top;
-  for (const std::vector<CVec3>& contour : contours) {
-    if (contour.size() < 3) continue;
+  for (std::size_t c = 0; c < count; ++c) {
+    const std::vector<CVec3>& contour = contours[c];
+    const std::size_t size = contour.size();
+    if (size < 3) continue;
+    // A contour wholly in front of the eye uses its projected points.
+    bool projected = screens != nullptr;
+    if (projected)
+      for (const CScreenPoint& p : screens[c]) projected = projected && p.valid;
+    if (projected) {
+      const std::vector<CScreenPoint>& ring = screens[c];
+      for (std::size_t i = 0; i < size; ++i) {
+        const CScreenPoint& a = ring[i];
+        const CScreenPoint& b = ring[i + 1 < size ? i + 1 : 0];
+        addEdge(a.x, a.y, b.x, b.y, top, bottom);
+      }
+      continue;
+    }
     clipNear(contour, mClipped);
     const std::size_t n = mClipped.size();
     if (n < 3) continue;
     double firstX = 0, firstY = 0, lastX = 0, lastY = 0;
     for (std::size_t i = 0; i < n; ++i) {
       double sx, sy;
-      if (!project(mClipped[i], sx, sy)) return false;
-      if (!std::isfinite(sx) || !std::isfinite(sy)) return false;
+      if (!project(mClipped[i], sx, sy) || !std::isfinite(sx) || !std::isfinite(sy)) return false;
       if (i == 0) {
         firstX = sx;
         firstY = sy;
-      } else if (lastY != sy) {
-        mEdges.push_back({lastX, lastY, sx, sy});
+      } else {
+        addEdge(lastX, lastY, sx, sy, top, bottom);
       }
       lastX = sx;
       lastY = sy;
-      top = std::min(top, sy);
-      bottom = std::max(bottom, sy);
     }
-    if (lastY != firstY) mEdges.push_back({lastX, lastY, firstX, firstY});
+    addEdge(lastX, lastY, firstX, firstY, top, bottom);
   }
   if (mEdges.empty()) return false;
 
@@ -100,6 +114,9 @@ bool CRasterizer::fill(const std::vector<std::vector<CVec3>>& contours, unsigned
   const double cx = mBufferWidth / 2.0, cy = mBufferHeight / 2.0;
   const bool parallel = mView.isParallel();
   if (parallel && std::fabs(normal.z) < 1e-12) return false;
+  if (!parallel && std::fabs(d) < 1e-300) return false;  // the plane passes through the eye
+  const double inverseD = parallel ? 0.0 : 1.0 / d;
+  const double inverseNear = 1.0 / mNear;
   bool drawn = false;
   for (int row = firstRow; row <= lastRow; ++row) {
     const double y = row + 0.5;
@@ -107,28 +124,36 @@ bool CRasterizer::fill(const std::vector<std::vector<CVec3>>& contours, unsigned
     for (const CEdge& e : mEdges)
       if ((e.y0 <= y) != (e.y1 <= y)) mCrossings.push_back(e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0));
     if (mCrossings.size() < 2) continue;
-    std::sort(mCrossings.begin(), mCrossings.end());
+    if (mCrossings.size() == 2) {
+      if (mCrossings[1] < mCrossings[0]) std::swap(mCrossings[0], mCrossings[1]);
+    } else {
+      std::sort(mCrossings.begin(), mCrossings.end());
+    }
     const double b = -(y - cy) / mScale;
     for (std::size_t k = 0; k + 1 < mCrossings.size(); k += 2) {
       int from = std::max(0, static_cast<int>(std::ceil(mCrossings[k] - 0.5)));
       int to = std::min(mBufferWidth, static_cast<int>(std::ceil(mCrossings[k + 1] - 0.5)));
+      // Closeness of the plane along the row: 1/z for a perspective view
+      // (linear in the screen, so no division per sample), -z for a parallel one.
       for (int column = from; column < to; ++column) {
         const double a = (column + 0.5 - cx) / mScale;
-        CVec3 point;
+        float closeness;
         if (parallel) {
-          point = {a, b, (d - normal.x * a - normal.y * b) / normal.z};
+          closeness = static_cast<float>(-(d - normal.x * a - normal.y * b) / normal.z);
         } else {
-          const double denominator = normal.x * a + normal.y * b + normal.z;
-          if (std::fabs(denominator) < 1e-12) continue;
-          const double z = d / denominator;
-          if (z < mNear) continue;
-          point = {a * z, b * z, z};
+          const double inverse = (normal.x * a + normal.y * b + normal.z) * inverseD;
+          if (!(inverse > 0) || inverse > inverseNear) continue;
+          closeness = static_cast<float>(inverse);
         }
         const std::size_t index = static_cast<std::size_t>(row) * mBufferWidth + column;
-        const float depth = static_cast<float>(point.z);
-        if (!(depth < mDepth[index])) continue;
-        mDepth[index] = depth;
-        mColour[index] = paint ? paint->colourAt(point) : constant;
+        if (!(closeness > mCloseness[index])) continue;
+        mCloseness[index] = closeness;
+        if (paint) {
+          CVec3 point = parallel ? CVec3(a, b, -static_cast<double>(closeness)) : CVec3(a, b, 1.0) * (1.0 / closeness);
+          mColour[index] = paint->colourAt(point);
+        } else {
+          mColour[index] = constant;
+        }
         drawn = true;
       }
     }

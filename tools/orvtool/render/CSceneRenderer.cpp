@@ -90,6 +90,18 @@ private:
 
 } // namespace
 
+bool CRenderSettings::setSize(const std::string& text) {
+  int w = 0, h = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+    return false;
+  width = w;
+  height = h;
+  const long long pixels = static_cast<long long>(w) * h;
+  samples = pixels > 4000000 ? 1 : pixels > 1500000 ? 2 : 3;
+  return true;
+}
+
 CSceneRenderer::CSceneRenderer(TdOrv::COrvMgr* document, std::string documentPath) : mDocument(document) {
   std::string::size_type slash = documentPath.rfind('/');
   mFolder = slash == std::string::npos ? "." : documentPath.substr(0, slash);
@@ -137,6 +149,15 @@ CRenderView CSceneRenderer::viewOf(const TdOrv::IOrvParallelView& view) const {
   return CRenderView::parallel(vec(*view.getPosition()), vec(*view.getTarget()), 0.0, width);
 }
 
+CRenderView CSceneRenderer::defaultView(double aspect) const {
+  TdOrv::TOrvObjectMgr<TdOrv::COrvCamera>* cameras = mDocument->getCameras();
+  const int count = cameras->getNbObjects();
+  for (int i = 0; i < count; ++i)
+    if (cameras->getOrvObject(i)->isCurrent()) return viewOf(*cameras->getOrvObject(i));
+  if (count > 0) return viewOf(*cameras->getOrvObject(0));
+  return CRenderView::fitting(mBounds, aspect);
+}
+
 std::string CSceneRenderer::texturePath(const std::string& url) const {
   std::string path = decodeUrl(url);
   if (!path.empty() && path[0] == '/' && isFile(path)) return path;
@@ -164,25 +185,34 @@ const CTextureImage* CSceneRenderer::texture(TdOrv::COrvProperty* material) {
 std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRenderSettings& settings, int* drawn) {
   CRasterizer raster(settings.width, settings.height, settings.samples, view, kBackground);
   std::vector<CVec3> camera(mPoints.size());
-  for (std::size_t i = 0; i < mPoints.size(); ++i) camera[i] = view.toCamera(mPoints[i]);
+  std::vector<CScreenPoint> screen(mPoints.size());
+  for (std::size_t i = 0; i < mPoints.size(); ++i) {
+    camera[i] = view.toCamera(mPoints[i]);
+    screen[i] = raster.project(camera[i]);
+  }
 
   TdOrv::TOrvObjectMgr<TdOrv::COrvProperty>* materials = mDocument->getProperties();
   const int materialCount = materials->getNbObjects();
   TdOrv::TOrvObjectMgr<TdOrv::COrvPolygon>* polygons = mDocument->getPolygons();
   std::vector<std::vector<CVec3>> contours;
+  std::vector<std::vector<CScreenPoint>> screens;
   std::vector<std::vector<TdOrv::COrvVertex>> corners;
   int seen = 0;
   auto gather = [&](TdOrv::TOrvObjectMgr<TdOrv::COrvVertex>* vertices, std::size_t slot) {
     if (contours.size() <= slot) {
       contours.resize(slot + 1);
+      screens.resize(slot + 1);
       corners.resize(slot + 1);
     }
     contours[slot].clear();
+    screens[slot].clear();
     corners[slot].clear();
     for (int k = 0, n = vertices->getNbObjects(); k < n; ++k) {
       const TdOrv::COrvVertex* vertex = vertices->getOrvObject(k);
       if (vertex->point < 0 || static_cast<std::size_t>(vertex->point) >= camera.size()) return false;
-      contours[slot].push_back(camera[static_cast<std::size_t>(vertex->point)]);
+      const std::size_t index = static_cast<std::size_t>(vertex->point);
+      contours[slot].push_back(camera[index]);
+      screens[slot].push_back(screen[index]);
       corners[slot].push_back(*vertex);
     }
     return true;
@@ -196,18 +226,18 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
     bool usable = true;
     for (int h = 0; h < holeCount && usable; ++h) usable = gather(holes->getOrvObject(h)->getVertices(), 1 + h);
     if (!usable) continue;
-    std::vector<std::vector<CVec3>> shape(contours.begin(), contours.begin() + 1 + holeCount);
+    const std::size_t shapeCount = 1 + static_cast<std::size_t>(holeCount);
 
     if (settings.wireframe) {
-      for (const std::vector<CVec3>& contour : shape)
-        for (std::size_t k = 0; k < contour.size(); ++k)
-          raster.line(contour[k], contour[(k + 1) % contour.size()], 0xFF203040u);
+      for (std::size_t c = 0; c < shapeCount; ++c)
+        for (std::size_t k = 0; k < contours[c].size(); ++k)
+          raster.line(contours[c][k], contours[c][(k + 1) % contours[c].size()], 0xFF203040u);
       ++seen;
       continue;
     }
 
-    // Flat shading from the polygon's plane (Newell's normal, world space).
-    const std::vector<CVec3>& outline = shape[0];
+    // Flat shading from the polygon's plane (Newell's normal).
+    const std::vector<CVec3>& outline = contours[0];
     CVec3 normal, centre;
     for (std::size_t k = 0; k < outline.size(); ++k) {
       const CVec3& a = outline[k];
@@ -217,6 +247,8 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
     }
     centre = centre * (1.0 / outline.size());
     normal = normal.normalized();
+    if (normal.length() == 0) continue;
+    const CVec3 planeNormal = normal;
     CVec3 toEye = view.isParallel() ? CVec3(0, 0, -1) : (centre * -1.0).normalized();
     if (normal.dot(toEye) < 0) normal = normal * -1.0;
     const double head = 0.22 + 0.78 * std::max(0.0, normal.dot(toEye));
@@ -289,9 +321,9 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
     bool painted;
     if (mapped) {
       CTexturedPaint paint(*image, map, r, g, b);
-      painted = raster.fill(shape, flat, &paint);
+      painted = raster.fill(contours.data(), screens.data(), shapeCount, planeNormal, flat, &paint);
     } else {
-      painted = raster.fill(shape, flat, nullptr);
+      painted = raster.fill(contours.data(), screens.data(), shapeCount, planeNormal, flat, nullptr);
     }
     if (painted) ++seen;
   }

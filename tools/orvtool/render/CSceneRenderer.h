@@ -18,6 +18,12 @@ struct CRenderSettings {
   int height = 600;
   int samples = 3;  // per picture pixel and direction
   bool wireframe = false;
+
+  static constexpr int kMaxSide = 16384;
+  // Reads "WIDTHxHEIGHT" (each 1 to kMaxSide) and picks fewer samples for
+  // large pictures, so that the buffers stay within bounds; false when the
+  // text is not a size.
+  bool setSize(const std::string& text);
 };
 
 class CSceneRenderer {
@@ -33,6 +39,9 @@ public:
   // The view of a camera or a parallel view of the document.
   static CRenderView viewOf(const TdOrv::COrvCamera& camera);
   CRenderView viewOf(const TdOrv::IOrvParallelView& view) const;
+  // The document's current camera, else its first; without cameras the
+  // view that fits the model, for a picture of the given width / height.
+  CRenderView defaultView(double aspect) const;
 
   // 0xAARRGGBB pixels, rows from the top; `drawn` counts the polygons seen.
   std::vector<unsigned> render(const CRenderView& view, const CRenderSettings& settings, int* drawn = nullptr);
