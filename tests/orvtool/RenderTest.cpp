@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "COrvR.h"
 #include "OrvToolFixture.h"
 #include "PngRead.h"
@@ -273,6 +275,40 @@ TEST_F(Render, AllDrawsEveryCameraAndWireframeDrawsEdgesOnly) {
   ASSERT_TRUE(wire.ok);
   EXPECT_EQ(at(wire, 80, 60), kBackground);  // the inside stays empty
   EXPECT_GT(covered(wire), 0);
+}
+
+TEST_F(Render, PreviewMakeStoresAPictureAndKeepsTheRest) {
+  material(COrvColor(200, 60, 40));
+  polygon({point({-1, 0, -1}), point({1, 0, -1}), point({1, 0, 1}), point({-1, 0, 1})});
+  camera({0, -5, 0}, {0, 0, 0}, 50);
+  const std::string doc = path("scene.orv");
+  ASSERT_EQ(writeDocument(document, doc), 0);
+  ToolResult before = runTool({"info", doc, "--json"});
+  ASSERT_EQ(before.status, 0) << before.err;
+
+  ToolResult made = runTool({"preview", "--make", doc});
+  EXPECT_EQ(made.status, 0) << made.err;
+  ToolResult shown = runTool({"preview", doc, path("preview.png")});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  PngPixels preview = readPng(path("preview.png"));
+  ASSERT_TRUE(preview.ok) << preview.error;
+  EXPECT_EQ(preview.width, 128);
+  EXPECT_EQ(preview.height, 96);
+  EXPECT_NE(at(preview, 64, 48), kBackground);
+  EXPECT_EQ(at(preview, 2, 2), kBackground);
+
+  // Everything but the preview stays as it was.
+  ToolResult after = runTool({"info", doc, "--json"});
+  ASSERT_EQ(after.status, 0) << after.err;
+  nlohmann::json a = nlohmann::json::parse(before.out), b = nlohmann::json::parse(after.out);
+  a.erase("previewImage");
+  b.erase("previewImage");
+  EXPECT_EQ(a, b);
+
+  // A legacy options file is refused, and nothing is written.
+  writeFile(path("old.opt"), "-eye 0 0 0\n");
+  EXPECT_EQ(runTool({"preview", "--make", path("old.opt")}).status, 1);
+  EXPECT_EQ(fileBytes(path("old.opt")), "-eye 0 0 0\n");
 }
 
 } // namespace
