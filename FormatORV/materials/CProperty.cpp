@@ -232,7 +232,8 @@ TandrelXML::XIXMLElement* CProperty::writeXML(CXMLCursor& parent) const {
   return property.element();
 }
 
-void CProperty::readXML(const CXMLCursor& property) {
+void CProperty::readXML(const CXMLCursor& element) {
+  const CXMLCursor property = element.indexed();
   TOrvRef<ITCENode> top = CNodeSchema::read(property.at(property.require("Node")), rootNode());
   if (!top) raiseAssertion("Can't root's child");
   rootNode()->setChild(0, top.get());
