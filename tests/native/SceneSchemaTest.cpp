@@ -1,9 +1,10 @@
 // The scene elements of native documents: lights, light groups, heliodons
-// with their sun-study settings, ambient, atmosphere, background and
-// animations. A hand-written document under tests/data/scene is read into the
-// model, checked value by value, and written back byte for byte; crafted
-// variants of it show the optional and required items, the older element
-// names and the collection rules.
+// with their sun-study settings, ambient, atmosphere, background, cameras
+// with the environment records of their view information, animations with
+// camera paths and keys. A hand-written document under tests/data/scene is
+// read into the model, checked value by value, and written back byte for
+// byte; crafted variants of it show the optional and required items, the
+// older element names and the collection rules.
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 
@@ -50,11 +51,6 @@ std::string segment(const std::string& text, const std::string& first, const std
   std::size_t to = text.find(last, from == std::string::npos ? 0 : from);
   if (from == std::string::npos || to == std::string::npos) return "(segment missing)";
   return text.substr(from, to + last.size() - from);
-}
-
-// The elements this suite covers, as written.
-std::string sceneText(const std::string& text) {
-  return segment(text, "\t<Heliodons>", "\t</Lights.Groups>\n") + segment(text, "\t<Animations>", "\t</Animations>\n");
 }
 
 struct Document {
@@ -225,8 +221,112 @@ TEST(SceneSchema, FixtureReadsIntoTheModel) {
   EXPECT_EQ(uuid(*desk->getID()), "0102030405060708090A0B0C0D0E0F10");
   EXPECT_EQ(desk->getUIValue(), 42);
 
-  ASSERT_EQ(d.doc->getAnimations()->getNbObjects(), 1);
+  ASSERT_EQ(d.doc->getAnimations()->getNbObjects(), 2);
   EXPECT_STREQ(d.doc->getAnimations()->getOrvObject(0)->getName(), "Walk");
+  EXPECT_EQ(d.doc->getAnimations()->getOrvObject(0)->getCameraPaths()->getNbObjects(), 0);
+}
+
+TEST(SceneSchema, FixtureCameraAndPathsReadIntoTheModel) {
+  Document d;
+  ASSERT_EQ(d.load(fixture()), 0) << ::testing::PrintToString(d.feedback.texts());
+  EXPECT_TRUE(d.feedback.messages.empty()) << ::testing::PrintToString(d.feedback.texts());
+
+  ASSERT_EQ(d.doc->getCameras()->getNbObjects(), 1);
+  COrvCamera* camera = d.doc->getCameras()->getOrvObject(0);
+  EXPECT_STREQ(camera->getName(), "Front");
+  EXPECT_EQ(camera->getViewFlags(), 3);
+  EXPECT_TRUE(camera->isCurrent());
+  expectVector(camera->getPosition(), 1, 2, 3);
+  expectVector(camera->getTarget(), -1, -2, -3);
+  EXPECT_EQ(camera->getRoll(), 1.5);
+  EXPECT_EQ(camera->getFocal(), 35.0);
+
+  // The environment records of the camera's view information.
+  IOrvViewInfo* info = camera->getViewInfo();
+  EXPECT_EQ(uuid(*info->getUUID()), "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF");
+  EXPECT_TRUE(info->getLocked());
+  EXPECT_EQ(info->getUIValue(), 3);
+  EXPECT_STREQ(info->getHeliodonName(), "Winter sun");
+  ASSERT_EQ(info->getLightsGroups()->getNbObjects(), 1);
+  EXPECT_EQ(uuid(*info->getLightsGroups()->getOrvObject(0)), "0102030405060708090A0B0C0D0E0F10");
+  COrvBackground* back = info->getBackground();
+  EXPECT_EQ(back->getImageType(), 2);
+  EXPECT_EQ(back->getColorType(), 0);
+  EXPECT_EQ(back->getType(), 4);
+  EXPECT_EQ(back->getLinePower(), 20.0);
+  EXPECT_STREQ(back->getURL(), "file:///tmp/view.jpg");
+  EXPECT_EQ(back->getOrigin(), 0.5);
+  EXPECT_EQ(back->getOriginObsolete(), 0.0);
+  EXPECT_FALSE(back->getUseDefault());
+  IOrvForeground* front = info->getForeground();
+  EXPECT_STREQ(front->getURL(), "file:///tmp/frame.png");
+  EXPECT_EQ(front->getPositionX(), 12);
+  EXPECT_EQ(front->getPositionY(), -7);
+  EXPECT_TRUE(info->getAtmosphere()->getUsed());
+  EXPECT_EQ(info->getAtmosphere()->getNoise(), 0.5);
+  EXPECT_FALSE(info->getAtmosphere()->getUseDefault());
+  IOrvDepthOfField* field = info->getDepthOfField();
+  EXPECT_TRUE(field->getUsed());
+  EXPECT_EQ(field->getType(), 3);
+  expectVector(field->getClearnessPoint(), 4, 5, 6);
+  EXPECT_EQ(field->getClearnessDistInv(), 0.125);
+  EXPECT_EQ(field->getClearnessSizeInv(), 0.0625);
+  IOrvClippingBox* box = info->getClippingBox();
+  expectVector(box->getMinimum(), -1, -2, -3);
+  expectVector(box->getMaximum(), 7, 8, 9);
+  EXPECT_TRUE(box->getVisible());
+  EXPECT_TRUE(box->getActive());
+  IOrvCameraLight* headlight = info->getCameraLight();
+  EXPECT_FALSE(headlight->getRadiosityLight());
+  EXPECT_TRUE(headlight->getUsed());
+  expectColor(headlight->getColor(), 11, 22, 33);
+  EXPECT_EQ(headlight->getPower(), 0.75);
+  IOrvCameraLight* bounce = info->getRadiosityLight();
+  EXPECT_TRUE(bounce->getRadiosityLight());
+  EXPECT_FALSE(bounce->getUsed());
+  expectColor(bounce->getColor(), 44, 55, 66);
+  EXPECT_EQ(bounce->getPower(), 2.5);
+
+  IOrvAnimation* tour = d.doc->getAnimations()->getOrvObject(1);
+  EXPECT_STREQ(tour->getName(), "Tour");
+  EXPECT_EQ(tour->getCurrentPath(), 1);
+  ASSERT_EQ(tour->getCameraPaths()->getNbObjects(), 2);
+  IOrvCameraPath* hall = tour->getCameraPaths()->getOrvObject(0);
+  EXPECT_STREQ(hall->getName(), "Hall");
+  EXPECT_TRUE(hall->getViewFlags());
+  EXPECT_FALSE(hall->getActive());
+  EXPECT_EQ(hall->getDuration(), 2.5);
+  EXPECT_EQ(hall->getNbXImage(), 3);
+  EXPECT_TRUE(hall->getSpeedOn());
+  EXPECT_EQ(hall->getSpeed(), 1.5);
+  EXPECT_FALSE(hall->getPathClosed());
+  EXPECT_EQ(hall->getCurrentTime(), 0.5);
+  EXPECT_EQ(uuid(*hall->getViewInfo()->getUUID()), "B0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF");
+  ASSERT_EQ(hall->getPoints()->getNbObjects(), 2);
+  expectVector(hall->getPoints()->getOrvObject(1), 1, 2, 3);
+  ASSERT_EQ(hall->getCamKeys()->getNbObjects(), 2);
+  COrvCamKey* key = hall->getCamKeys()->getOrvObject(1);
+  EXPECT_EQ(key->getPitch(), 20.0);
+  EXPECT_EQ(key->getFocal(), 25.0);
+  EXPECT_EQ(key->getKeyType(), 4);
+  EXPECT_EQ(key->getFadingDuration(), 6);
+  EXPECT_EQ(key->getFadingNbImages(), 7);
+  EXPECT_EQ(key->getHorizontalAngle(), -30.5);
+  EXPECT_EQ(key->getVerticalAngle(), 12.25);
+  EXPECT_EQ(key->getAnticipation(), 0.5);
+  EXPECT_EQ(key->getBezierSection(), 3);
+  EXPECT_EQ(key->getBezierT(), 0.25);
+  EXPECT_EQ(key->getBezierTransition(), 1);
+  EXPECT_EQ(key->getBezierTransitionT(), 0.75);
+  expectVector(key->getTarget(), 1, 2, 3);
+  EXPECT_EQ(hall->getCamKeys()->getOrvObject(0)->getKeyType(), 3);
+  IOrvCameraPath* garden = tour->getCameraPaths()->getOrvObject(1);
+  EXPECT_TRUE(garden->getActive());
+  EXPECT_TRUE(garden->getPathClosed());
+  EXPECT_FALSE(garden->getSpeedOn());
+  EXPECT_EQ(garden->getPoints()->getNbObjects(), 3);
+  EXPECT_EQ(garden->getCamKeys()->getNbObjects(), 1);
+  EXPECT_EQ(garden->getCurrentTime(), 1.5);
 }
 
 // A camera and an animation with two paths, built through the interfaces.
@@ -362,7 +462,11 @@ TEST_P(SceneAxes, EveryVectorFollowsTheClientOrder) {
   ASSERT_EQ(d.load(fixture()), 0) << ::testing::PrintToString(d.feedback.texts());
   expectVector(d.light(0)->getPosition(), c.position.x, c.position.y, c.position.z);
   expectVector(d.doc->getBackground()->getUpDirection(), c.up.x, c.up.y, c.up.z);
-  EXPECT_EQ(sceneText(d.save()), sceneText(fixture()));
+  expectVector(d.doc->getCameras()->getOrvObject(0)->getViewInfo()->getDepthOfField()->getClearnessPoint(),
+               c.position.x + 3, c.position.y + 3, c.position.z + 3);
+  IOrvCameraPath* garden = d.doc->getAnimations()->getOrvObject(1)->getCameraPaths()->getOrvObject(1);
+  expectVector(garden->getPoints()->getOrvObject(2), 2, c.revision < 8 ? 7 : 4, c.revision < 8 ? 4 : 7);
+  EXPECT_EQ(d.save(), fixture());
 }
 
 INSTANTIATE_TEST_SUITE_P(Revisions, SceneAxes,
@@ -375,7 +479,7 @@ TEST(SceneSchema, FixtureWritesBackByteForByte) {
   Document d;
   ASSERT_EQ(d.load(fixture()), 0);
   std::string saved = d.save();
-  EXPECT_EQ(sceneText(saved), sceneText(fixture()));
+  EXPECT_EQ(saved, fixture());
   // Stored ambient byte 128 is written 0; a set obsolete origin replaces Origin.
   EXPECT_NE(saved.find("\t<Ambient>\n\t\t<Used/>\n\t\t<Color\n\t\t\t R=\"0\""), std::string::npos);
   EXPECT_EQ(segment(saved, "\t<Background", "</Background>").find("<Origin>"), std::string::npos);
@@ -408,7 +512,7 @@ TEST(SceneSchema, OlderBackgroundElementIsReadAndReplaced) {
   EXPECT_EQ(d.doc->getBackground()->getImageType(), 3);
   std::string saved = d.save();
   EXPECT_EQ(saved.find("Backgroung"), std::string::npos);
-  EXPECT_EQ(sceneText(saved), sceneText(fixture()));
+  EXPECT_EQ(saved, fixture());
 }
 
 TEST(SceneSchema, LightsAreReplacedOnlyByALightsElementWithALight) {
@@ -437,8 +541,8 @@ TEST(SceneSchema, AHeliodonThatFailsKeepsWhatWasReadAndTheReadGoesOn) {
 
 TEST(SceneSchema, CurrentPathOutsideThePathsIsBroughtBackAndReported) {
   Document d;
-  ASSERT_EQ(d.load(edited("<Current>0</Current>", "<Current>5</Current>")), 0);
-  EXPECT_EQ(d.doc->getAnimations()->getOrvObject(0)->getCurrentPath(), 0);
+  ASSERT_EQ(d.load(edited("<Current>1</Current>", "<Current>5</Current>")), 0);
+  EXPECT_EQ(d.doc->getAnimations()->getOrvObject(1)->getCurrentPath(), 1);
   EXPECT_EQ(d.feedback.texts(), std::vector<std::string>{"IOrvAnimation::setCurrentPath - index invalid"});
 }
 
@@ -483,7 +587,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RequiredCase{"BackgroundURL", "<URL>file:///tmp/sky%20line.jpg</URL>", "", kNull},
                       RequiredCase{"BackgroundColorType", "Color.Type=\"Uniform\"", "Color.Type=\"Plain\"",
                                    "Invalid label (Plain) [None..Graduated.Line]"},
-                      RequiredCase{"AnimationCurrent", "<Current>0</Current>", "", kNull},
+                      RequiredCase{"AnimationCurrent", "<Current>1</Current>", "", kNull},
                       RequiredCase{"CameraPaths", "<Camera.Paths/>", "", kNull}),
     [](const ::testing::TestParamInfo<RequiredCase>& info) { return std::string(info.param.name); });
 
