@@ -515,6 +515,30 @@ TEST(SceneSchema, OlderBackgroundElementIsReadAndReplaced) {
   EXPECT_EQ(saved, fixture());
 }
 
+TEST(SceneSchema, OlderHeliodonElementIsReadAndReplaced) {
+  // Older files hold one heliodon directly under the file element, its
+  // sun-study options inside it.
+  const std::string text = fixture();
+  std::string first = segment(text, "\t\t<Heliodon>\n", "\t\t</Heliodon>\n");
+  std::string inner = first.substr(first.find('\n') + 1);
+  inner.erase(inner.rfind("\t\t</Heliodon>\n"));
+  const std::string options = segment(text, "\t\t<Options\n\t\t\t Frequency", "\t\t</Options>\n");
+  std::string older = "\t<Heliodon>\n" + inner + options + "\t</Heliodon>\n";
+  Document d;
+  ASSERT_EQ(d.load(edited(segment(text, "\t<Heliodons>\n", "\t</Heliodons>\n"), older)), 0)
+      << ::testing::PrintToString(d.feedback.texts());
+  ASSERT_EQ(d.doc->getHeliodons()->getNbObjects(), 1);
+  EXPECT_STREQ(d.heliodon(0)->getName(), "Winter sun");
+  EXPECT_EQ(d.heliodon(0)->getShadowBlur(), 13);
+  COrvHeliodonOpt* study = d.doc->getMgrEx(ORV_EXTENDED_VERSION_CURRENT)->getHeliodonOpt();
+  EXPECT_EQ(study->getFrequencyUnit(), 4);
+  EXPECT_TRUE(study->getAllRange());
+  // Saved in the current form: the older element is gone.
+  std::string saved = d.save();
+  EXPECT_EQ(saved.find("\n\t<Heliodon>"), std::string::npos);
+  EXPECT_EQ(segment(saved, "\t<Heliodons>\n", "\t</Heliodons>\n"), "\t<Heliodons>\n" + first + options + "\t</Heliodons>\n");
+}
+
 TEST(SceneSchema, LightsAreReplacedOnlyByALightsElementWithALight) {
   Document d;
   for (int i = 0; i < 3; ++i) d.doc->getLights()->newOrvObject(-1)->setName("mine");
@@ -557,20 +581,22 @@ struct RequiredCase {
 
 class SceneRequired : public ::testing::TestWithParam<RequiredCase> {};
 
+// A `from` that starts with a TAB and ends with ">" cuts the segment from
+// `from` to `to`; any other `from` is replaced by `to`.
+std::string variant(const char* from, const char* to) {
+  return from[0] == '\t' && std::string(from).back() == '>' ? edited(segment(fixture(), from, to), "")
+                                                             : edited(from, to);
+}
+
 TEST_P(SceneRequired, FailsTheRead) {
   const RequiredCase& c = GetParam();
-  std::string text = c.from[0] == '\t' && std::string(c.from).back() == '>'
-                         ? edited(segment(fixture(), c.from, c.to), "")
-                         : edited(c.from, c.to);
   Document d;
-  EXPECT_EQ(d.load(text), 1);
+  EXPECT_EQ(d.load(variant(c.from, c.to)), 1);
   EXPECT_EQ(d.feedback.texts(), std::vector<std::string>{c.message});
 }
 
 const char* const kNull = "exception (pointer is NULL)";
 
-// Cases whose `from` starts with a TAB and ends with ">" cut the segment from
-// `from` to `to`; the others replace `from` by `to`.
 INSTANTIATE_TEST_SUITE_P(
     Items, SceneRequired,
     ::testing::Values(RequiredCase{"LightPower", "<Power>150.000000</Power>", "", kNull},
@@ -588,7 +614,31 @@ INSTANTIATE_TEST_SUITE_P(
                       RequiredCase{"BackgroundColorType", "Color.Type=\"Uniform\"", "Color.Type=\"Plain\"",
                                    "Invalid label (Plain) [None..Graduated.Line]"},
                       RequiredCase{"AnimationCurrent", "<Current>1</Current>", "", kNull},
-                      RequiredCase{"CameraPaths", "<Camera.Paths/>", "", kNull}),
+                      RequiredCase{"CameraPaths", "<Camera.Paths/>", "", kNull},
+                      RequiredCase{"CameraFocal", "<Focal>35.000000</Focal>", "", kNull},
+                      RequiredCase{"CameraViewInfo", "\t\t\t<View.Info UUID=\"A0A1A2A3A4A5A6A7A8A9AAABACADAEAF\">",
+                                   "\t\t\t</View.Info>\n", kNull},
+                      RequiredCase{"ViewBackgroundType", "Image.Type=\"3D\"", "Image.Type=\"4D\"",
+                                   "Invalid label (4D) [None..QTVRCubic]"},
+                      RequiredCase{"ViewForeground", "\t\t\t\t<Foregroung>", "\t\t\t\t</Foregroung>\n", kNull},
+                      RequiredCase{"ForegroundPositionY", "<Position.Y>-7</Position.Y>", "", kNull},
+                      RequiredCase{"ViewAtmosphere", "\t\t\t\t<Atmosphere>", "\t\t\t\t</Atmosphere>\n", kNull},
+                      RequiredCase{"DepthOfField", "\t\t\t\t<Depth.Of.Field Type=\"FromDistance\">",
+                                   "\t\t\t\t</Depth.Of.Field>\n", kNull},
+                      RequiredCase{"DepthOfFieldType", "Type=\"FromDistance\"", "Type=\"FromNowhere\"",
+                                   "Invalid label (FromNowhere) [FromPoint..FromDistance]"},
+                      RequiredCase{"CameraLightPower", "<Power>0.750000</Power>", "", kNull},
+                      RequiredCase{"ClippingBoxMaximum", "<Maximum\n\t\t\t\t\t\t X=\"7.000000\"",
+                                   "<Maximal\n\t\t\t\t\t\t X=\"7.000000\"", kNull},
+                      RequiredCase{"PathDuration", "<Movie.Duration>2.500000</Movie.Duration>", "", kNull},
+                      RequiredCase{"PathPoints", "\t\t\t\t\t<Points>", "\t\t\t\t\t</Points>\n", kNull},
+                      RequiredCase{"PathPointZ", " Z=\"3.000000\"/>\n\t\t\t\t\t</Points>", "/>\n\t\t\t\t\t</Points>", kNull},
+                      RequiredCase{"PathViewInfo", "\t\t\t\t\t<View.Info UUID=\"B0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF\">",
+                                   "\t\t\t\t\t</View.Info>\n", kNull},
+                      RequiredCase{"PathCurrentTime", "<Current.Time>0.500000</Current.Time>", "", kNull},
+                      RequiredCase{"KeyType", "Key.Type=\"Global\"", "Key.Type=\"Orbit\"",
+                                   "Invalid label (Orbit) [Timing..Target]"},
+                      RequiredCase{"KeyBezierSection", "<Bezier.Section>2</Bezier.Section>", "", kNull}),
     [](const ::testing::TestParamInfo<RequiredCase>& info) { return std::string(info.param.name); });
 
 // An optional item absent: the object keeps the value it had before the read.
@@ -607,6 +657,17 @@ bool lightKeeps(COrvMgr* doc, TandrelXML::XIXMLElement* lights, const std::funct
   return light->initWithXML(lights) && kept(light);
 }
 
+// A camera whose view information has its own values, read from the first
+// "Perspective.View" of the container.
+bool viewInfoKeeps(COrvMgr* doc, TandrelXML::XIXMLElement* views, const std::function<bool(IOrvViewInfo*)>& kept) {
+  COrvCamera* camera = doc->getCameras()->newOrvObject(-1);
+  IOrvViewInfo* info = camera->getViewInfo();
+  info->getCameraLight()->setPower(9);
+  info->getRadiosityLight()->setPower(8);
+  info->getClippingBox()->setMaximum({5, 5, 5});
+  return camera->initWithXML(views) && std::string(camera->getName()) == "Front" && kept(info);
+}
+
 bool heliodonKeeps(COrvMgr* doc, TandrelXML::XIXMLElement* heliodons, const std::function<bool(COrvHeliodon*)>& kept) {
   COrvHeliodon* sun = doc->getHeliodons()->newOrvObject(-1);
   sun->setName("Mine");
@@ -622,7 +683,7 @@ class SceneOptional : public ::testing::TestWithParam<OptionalCase> {};
 TEST_P(SceneOptional, KeepsTheObjectsValue) {
   const OptionalCase& c = GetParam();
   Document source;
-  ASSERT_EQ(source.load(edited(c.from, c.to)), 0) << ::testing::PrintToString(source.feedback.texts());
+  ASSERT_EQ(source.load(variant(c.from, c.to)), 0) << ::testing::PrintToString(source.feedback.texts());
   TandrelXML::XIXMLElement* file = dynamic_cast<CORV*>(source.doc)->fileNode();
   TandrelXML::XIXMLElement* container = file->FindElement(file->GetKey(c.container));
   ASSERT_NE(container, nullptr);
@@ -678,6 +739,25 @@ INSTANTIATE_TEST_SUITE_P(
                      [](COrvMgr* doc, TandrelXML::XIXMLElement* e) {
                        return heliodonKeeps(doc, e, [](COrvHeliodon* s) {
                          return s->getSkyLight()->getFactor() == 9 && std::string(s->getName()) == "Winter sun";
+                       });
+                     }},
+        OptionalCase{"CameraLight", "\t\t\t\t<Camera.Light>", "\t\t\t\t</Camera.Light>\n", "Perspective.Views",
+                     [](COrvMgr* doc, TandrelXML::XIXMLElement* e) {
+                       return viewInfoKeeps(doc, e, [](IOrvViewInfo* info) {
+                         return info->getCameraLight()->getPower() == 9 && info->getRadiosityLight()->getPower() == 2.5;
+                       });
+                     }},
+        OptionalCase{"RadiosityLight", "\t\t\t\t<Radiosity.Light>", "\t\t\t\t</Radiosity.Light>\n",
+                     "Perspective.Views",
+                     [](COrvMgr* doc, TandrelXML::XIXMLElement* e) {
+                       return viewInfoKeeps(doc, e, [](IOrvViewInfo* info) {
+                         return info->getRadiosityLight()->getPower() == 8 && info->getCameraLight()->getPower() == 0.75;
+                       });
+                     }},
+        OptionalCase{"ClippingBox", "\t\t\t\t<Clipping.Box>", "\t\t\t\t</Clipping.Box>\n", "Perspective.Views",
+                     [](COrvMgr* doc, TandrelXML::XIXMLElement* e) {
+                       return viewInfoKeeps(doc, e, [](IOrvViewInfo* info) {
+                         return info->getClippingBox()->getMaximum()->x == 5 && info->getCameraLight()->getPower() == 0.75;
                        });
                      }}),
     [](const ::testing::TestParamInfo<OptionalCase>& info) { return std::string(info.param.name); });
