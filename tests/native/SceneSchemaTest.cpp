@@ -563,6 +563,58 @@ TEST(SceneSchema, AHeliodonThatFailsKeepsWhatWasReadAndTheReadGoesOn) {
   EXPECT_EQ(d.doc->getLights()->getNbObjects(), 2) << "the document read went on";
 }
 
+TEST(SceneSchema, ASunStudyThatFailsKeepsWhatWasReadAndTheReadGoesOn) {
+  Document d;
+  COrvHeliodonOpt* study = d.doc->getMgrEx(ORV_EXTENDED_VERSION_CURRENT)->getHeliodonOpt();
+  const int unit = study->getFrequencyUnit();
+  const double duration = study->getMovieDuration();
+  ASSERT_EQ(d.load(edited("Frequency.Unit=\"Months\"", "Frequency.Unit=\"Weeks\"")), 0);
+  EXPECT_TRUE(d.feedback.messages.empty()) << ::testing::PrintToString(d.feedback.texts());
+  EXPECT_EQ(study->getFrequencyType(), 2) << "read before the failure";
+  EXPECT_EQ(study->getFrequencyUnit(), unit) << "the failing value";
+  EXPECT_EQ(study->getMovieDuration(), duration) << "after the failure";
+  EXPECT_EQ(d.doc->getCameras()->getNbObjects(), 1) << "the document read went on";
+}
+
+// A value the format has no label for fails the save with the label error.
+struct UnlabelledCase {
+  const char* name;
+  std::function<void(COrvMgr*)> set;
+  const char* message;
+};
+
+class SceneUnlabelled : public ::testing::TestWithParam<UnlabelledCase> {};
+
+TEST_P(SceneUnlabelled, FailsTheSave) {
+  Document d;
+  ASSERT_EQ(d.load(fixture()), 0);
+  GetParam().set(d.doc);
+  MemoryStream stream;
+  EXPECT_EQ(d.doc->write(&stream), 2);
+  EXPECT_EQ(d.feedback.texts(), std::vector<std::string>{std::string("Error \"") + GetParam().message + "\" while writting"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SceneUnlabelled,
+    ::testing::Values(
+        UnlabelledCase{"LightType", [](COrvMgr* doc) { doc->getLights()->getOrvObject(1)->setType(3); },
+                       "No label for the value (3) [Point..Parallel]"},
+        UnlabelledCase{"ShadowType", [](COrvMgr* doc) { doc->getLights()->getOrvObject(0)->setShadowType(-1); },
+                       "No label for the value (-1) [None..Soft]"},
+        UnlabelledCase{"LensFlareType", [](COrvMgr* doc) { doc->getHeliodons()->getOrvObject(1)->getLensFlare()->setType(4); },
+                       "No label for the value (4) [LensFlare1..Standard]"},
+        UnlabelledCase{"KeyType",
+                       [](COrvMgr* doc) {
+                         doc->getAnimations()->getOrvObject(1)->getCameraPaths()->getOrvObject(1)->getCamKeys()->getOrvObject(0)->setKeyType(5);
+                       },
+                       "No label for the value (5) [Timing..Target]"},
+        UnlabelledCase{"DepthOfFieldType",
+                       [](COrvMgr* doc) { doc->getCameras()->getOrvObject(0)->getViewInfo()->getDepthOfField()->setType(4); },
+                       "No label for the value (4) [FromPoint..FromDistance]"},
+        UnlabelledCase{"BackgroundImageType", [](COrvMgr* doc) { doc->getBackground()->setImageType(5); },
+                       "No label for the value (5) [None..QTVRCubic]"}),
+    [](const ::testing::TestParamInfo<UnlabelledCase>& info) { return std::string(info.param.name); });
+
 TEST(SceneSchema, CurrentPathOutsideThePathsIsBroughtBackAndReported) {
   Document d;
   ASSERT_EQ(d.load(edited("<Current>1</Current>", "<Current>5</Current>")), 0);
