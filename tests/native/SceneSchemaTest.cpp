@@ -475,6 +475,18 @@ INSTANTIATE_TEST_SUITE_P(Revisions, SceneAxes,
                            return "Revision" + std::to_string(info.param.revision);
                          });
 
+// Documents of library 1.0 hold their vectors in the legacy axis order.
+TEST_P(SceneAxes, OlderDocumentsHoldTheLegacyOrder) {
+  const AxisCase& c = GetParam();
+  Document d(c.revision);
+  ASSERT_EQ(d.load(edited("library=\"2.01\"", "library=\"1.0\"")), 0) << ::testing::PrintToString(d.feedback.texts());
+  const bool swapped = c.revision >= 8;
+  expectVector(d.doc->getCameras()->getOrvObject(0)->getPosition(), 1, swapped ? 3 : 2, swapped ? 2 : 3);
+  IOrvCameraPath* garden = d.doc->getAnimations()->getOrvObject(1)->getCameraPaths()->getOrvObject(1);
+  expectVector(garden->getPoints()->getOrvObject(2), 2, swapped ? 7 : 4, swapped ? 4 : 7);
+  expectVector(garden->getCamKeys()->getOrvObject(0)->getTarget(), 1, swapped ? 0 : 2, swapped ? 2 : 0);
+}
+
 TEST(SceneSchema, FixtureWritesBackByteForByte) {
   Document d;
   ASSERT_EQ(d.load(fixture()), 0);
