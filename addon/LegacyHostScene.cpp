@@ -363,10 +363,12 @@ void LegacyHostScene::fillHeliodon() {
   if (ACAPI_Environment(APIEnv_PlaceID, &place) != NoError) throw GS::GeneralException();
   h.on = 1.0f;
   h.north = static_cast<float>(place.north * 180.0 / kPi - 90.0);
-  // The day is counted from 0 within the month here.
+  // The day of the month counts from 1, as the readers' time setters take it:
+  // counted from 0, the first of a month would be read as the first and every
+  // other day a day early.
   const CalendarTime time = calendarTime(place.dayOfYear, place.minutes);
   h.month = time.month;
-  h.day = time.day - 1;
+  h.day = time.day;
   h.hour = time.hour;
   h.minute = time.minute;
   Int16 code = place.placeCode;

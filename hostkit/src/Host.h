@@ -61,6 +61,10 @@ public:
   bool processWindowOpen() const { return mProcessWindowOpen; }
   Int32 lastProcessValue() const { return mLastProcessValue; }
   Int32 cancelChecks() const { return mCancelChecks; }
+  // The highest value given to "SPRV", and whether the add-on asked for a
+  // cancel ("PCAN") after one was requested.
+  Int32 highestProcessValue() const { return mHighestProcessValue; }
+  bool cancelSeen() const { return mCancelSeen; }
   const std::vector<AlertRecord>& alerts() const { return mAlerts; }
   const std::vector<std::string>& debugLines() const { return mDebugLines; }
   const std::vector<Int32>& accessChanges() const { return mAccessChanges; }
@@ -116,6 +120,8 @@ private:
   Int32 mCancelAt = 0;
   bool mCancelRequested = false;
   Int32 mCancelChecks = 0;
+  Int32 mHighestProcessValue = 0;
+  bool mCancelSeen = false;
   std::vector<AlertRecord> mAlerts;
   std::vector<std::string> mDebugLines;
   std::vector<Int32> mAccessChanges;

@@ -63,6 +63,16 @@ void printAlerts() {
   }
 }
 
+// Says why --cancel-at did not cancel, when it did not.
+void reportCancel(int cancelAt) {
+  const HostKit::Host& host = HostKit::host();
+  if (!host.cancelRequested())
+    std::printf("velhost: --cancel-at %d: no cancel, the progress went only up to %d\n", cancelAt,
+                static_cast<int>(host.highestProcessValue()));
+  else if (!host.cancelSeen())
+    std::printf("velhost: --cancel-at %d: the add-on did not ask for the cancel before the save ended\n", cancelAt);
+}
+
 int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
   auto found = HostKit::host().handlers().find(static_cast<Int16>(line.type));
   if (found == HostKit::host().handlers().end()) {
@@ -81,6 +91,7 @@ int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
   GSErrCode result = found->second(&params);
   for (const std::string& line : HostKit::dialogLog()) std::printf("velhost: dialog %s\n", line.c_str());
   printAlerts();
+  if (line.cancelAt > 0) reportCancel(line.cancelAt);
   std::printf("velhost: result 0x%08X (%s)\n", static_cast<unsigned>(result), HostKit::resultText(result));
   loader.releaseData();
   return result == NoError ? 0 : 1;
@@ -131,6 +142,10 @@ int run(int argc, char** argv) {
   }
   if (line.command == "help") {
     std::fputs(Velhost::usageText(), stdout);
+    return 0;
+  }
+  if (line.command == "version") {
+    std::printf("velhost %s\n", VELHOST_VERSION);
     return 0;
   }
   HostKit::HostModel model;

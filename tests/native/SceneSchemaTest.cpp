@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "BoundingBoxSchema.h"
 #include "COrvR.h"
 #include "CORV.h"
+#include "FakeDocument.h"
 #include "MemoryStream.h"
+#include "NativeTestSupport.h"
 #include "RecordingFeedback.h"
 
 using namespace TdOrv;
@@ -574,5 +577,40 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                      }}),
     [](const ::testing::TestParamInfo<OptionalCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// The bounding box of object instances: two corners under the axis rule,
+// optional as a whole, both corners required when it is there.
+namespace {
+
+TEST(BoundingBoxElement, WritesBothCornersAndReadsThemBack) {
+  OrvTest::FakeDocument owner;
+  owner.legacy = true;
+  OrvTest::TestTree tree;
+  TdOrv::CXMLCursor top(&owner, tree.top);
+  TdOrv::COrvVector low{1, 2, 3}, high{4, 5, 6};
+  TdOrv::putBoundingBox(top, low, high);
+  EXPECT_EQ(tree.written(),
+            "<T>\n\t<Bounding.Box>\n\t\t<Min.Point\n\t\t\t X=\"1.000000\"\n\t\t\t Y=\"3.000000\"\n\t\t\t Z=\"2.000000\"/>\n"
+            "\t\t<Max.Point\n\t\t\t X=\"4.000000\"\n\t\t\t Y=\"6.000000\"\n\t\t\t Z=\"5.000000\"/>\n\t</Bounding.Box>\n</T>\n");
+  TdOrv::COrvVector readLow{}, readHigh{};
+  ASSERT_TRUE(TdOrv::findBoundingBox(top, readLow, readHigh));
+  expectVector(&readLow, 1, 2, 3);
+  expectVector(&readHigh, 4, 5, 6);
+}
+
+TEST(BoundingBoxElement, AbsentKeepsTheCornersAndAHalfBoxFails) {
+  OrvTest::TestTree tree;
+  TdOrv::CXMLCursor top(nullptr, tree.top);
+  TdOrv::COrvVector low{7, 7, 7}, high{8, 8, 8};
+  EXPECT_FALSE(TdOrv::findBoundingBox(top, low, high));
+  TandrelXML::XIXMLElement* box = tree.add(tree.top, "Bounding.Box");
+  TandrelXML::XIXMLElement* min = tree.add(box, "Min.Point");
+  for (const char* axis : {"X", "Y", "Z"}) tree.attribute(min, axis, "0");
+  EXPECT_EQ(OrvTest::raisedText([&] { TdOrv::findBoundingBox(top, low, high); }), "exception (pointer is NULL)");
+  expectVector(&low, 7, 7, 7);
+  expectVector(&high, 8, 8, 8);
+}
 
 } // namespace

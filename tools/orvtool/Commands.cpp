@@ -4,13 +4,30 @@ namespace orvtool {
 
 const std::vector<CCommand>& commands() {
   static const std::vector<CCommand> all = {
-      {"check", "check FILE...", "tell whether each file is a document the library can read",
+      {"check", "check FILE...", "quick header sniff: tell whether each file looks like a readable document",
        "Runs the library's format check on each FILE and prints one line per file:\n"
        "  FILE: native document, Velmorine (5.0)\n"
        "  FILE: legacy document, Vel*morine (4.0)\n"
        "  FILE: not a document the library can read\n"
-       "Exit status 0 when every file is readable, 1 otherwise.\n",
+       "The check is a quick header sniff: it reads only the beginning of a native\n"
+       "document (up to its <?Orv ...?> instruction) and the header of a legacy one,\n"
+       "so a document damaged further on still passes; \"orvtool validate\" reads\n"
+       "everything. Exit status 0 when every file passes, 1 otherwise.\n",
        runCheck},
+      {"validate", "validate FILE... [--json]", "read each document completely and list every problem",
+       "Reads each FILE completely, as \"orvtool info\" does, and lists every problem\n"
+       "the library reports, one per line:\n"
+       "  FILE:LINE:COLUMN: SEVERITY: MESSAGE (in ELEMENT-PATH, at ITEM)\n"
+       "LINE and COLUMN (1-based, columns in bytes) and the element path are given\n"
+       "where the problem has a place in a native document's text; ITEM names the\n"
+       "point or polygon of a data block. SEVERITY is \"error\" for what stops the\n"
+       "read and \"warning\" for what the library repaired or left out. A line\n"
+       "\"  hint: ...\" explains a terse or French message. Then one line per file:\n"
+       "  FILE: valid\n"
+       "  FILE: invalid, 1 error, 0 warnings\n"
+       "  --json   print one JSON array with an object per file (keys: see docs/orvtool.md)\n"
+       "Exit status 0 when no file has an error, 1 otherwise.\n",
+       runValidate},
       {"info", "info FILE [--json]", "read a document and print what it holds",
        "Reads FILE (a native .orv document or a legacy options file with its\n"
        "database beside it) and prints its versions, application, comments, URL,\n"

@@ -15,6 +15,7 @@ struct CCommand {
 };
 
 int runCheck(const std::vector<std::string>& args);
+int runValidate(const std::vector<std::string>& args);
 int runInfo(const std::vector<std::string>& args);
 int runPreview(const std::vector<std::string>& args);
 int runImages(const std::vector<std::string>& args);
