@@ -2,6 +2,7 @@
 // seen and set: what each host setting puts into the two files, the
 // properties made of the host's materials, cancels and failures.
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -257,6 +258,31 @@ TEST_F(LegacySave, HostTexturesBecomeImagesAndTextureMaps) {
   EXPECT_NE(db.find("\r\n     e     "), std::string::npos);
   // Texture sizes of 0: no map, whatever the options say.
   EXPECT_NE(db.find("#\"Flat\"\r\ne     "), std::string::npos) << db;
+}
+
+TEST_F(LegacySave, AFailedExportRemovesTheImagesItWrote) {
+  const std::string model =
+      "\"textures\": [{\"name\": \"none\"}, {\"name\": \"brick.png\", \"width\": 1, \"height\": 1, "
+      "\"pixels\": [\"FF0000\"]}, {\"name\": \"slate\", \"width\": 1, \"height\": 1, \"pixels\": [\"808080\"]}], "
+      "\"materials\": [{\"name\": \"Brick\", \"texture\": 2, \"textureSize\": [0.5, 0.25]}], ";
+  // The material read of the database step fails after both images are written.
+  ASSERT_EQ(save("{\"faults\": {\"get3DComponent:7:1\": -5}, " + model + squares(1) + "}"), kFailed);
+  EXPECT_FALSE(folder.exists("house_Textures"));
+  EXPECT_FALSE(folder.exists("house.opt"));
+  // A folder that was there stays, with what it held before.
+  ASSERT_TRUE(std::filesystem::create_directory(folder.file("house_Textures")));
+  folder.write("house_Textures/notes.txt", "kept");
+  ASSERT_EQ(save("{\"faults\": {\"get3DComponent:7:1\": -5}, " + model + squares(1) + "}"), kFailed);
+  EXPECT_EQ(folder.read("house_Textures/notes.txt"), "kept");
+  EXPECT_FALSE(folder.exists("house_Textures/brick.jpg"));
+  EXPECT_FALSE(folder.exists("house_Textures/slate.jpg"));
+  // Images that cannot be encoded fail the export and leave none.
+  ASSERT_EQ(save("{\"faults\": {\"writePixMap\": -7200}, " + model + squares(1) + "}"), kFailed);
+  EXPECT_FALSE(folder.exists("house_Textures/brick.jpg"));
+  // Without a failure both images are written.
+  ASSERT_EQ(save("{" + model + squares(1) + "}"), NoError);
+  EXPECT_TRUE(folder.exists("house_Textures/brick.jpg"));
+  EXPECT_TRUE(folder.exists("house_Textures/slate.jpg"));
 }
 
 TEST_F(LegacySave, CamerasViewObjectsAndPanoramasFromTheFloorPlan) {
