@@ -114,7 +114,7 @@ void MaterialsExport::writeTextures() {
   mState.texturePaths.clear();
   if (count >= 1) makeTextureFolder();
   for (Int32 t = 2; t <= count; ++t) writeTexture(t);
-  if (mState.options.textures == 2 && mState.templateMaterials != nullptr) copyTemplateTextures();
+  if ((mState.options.textures & kFromTemplate) && mState.templateMaterials != nullptr) copyTemplateTextures();
 }
 
 void MaterialsExport::writeTexture(Int32 t) {
