@@ -221,3 +221,32 @@ TEST_F(NativeTemplate, ATemplateThatCannotBeUsedLeavesTheExportAsWithoutOne) {
 }
 
 } // namespace
+
+namespace {
+
+// An export that names its own destination as the template reads the
+// document as it was before this save and keeps its copied textures.
+TEST_F(NativeTemplate, TheDestinationItselfAsTemplate) {
+  StoredOptions options = withTemplate(studio);
+  options.materials = options.textures = options.cameras = options.lights = 3;
+  ASSERT_EQ(saveWith(options), NoError);
+  const AddonTest::SceneSnapshot first = scene;
+
+  options.templatePath = destination();
+  ASSERT_EQ(saveWith(options), NoError);
+  // The first export's items before the host's; its sun light is the host's
+  // sun, which the sun row takes from the host alone.
+  EXPECT_EQ(names(scene.cameras), (Names{"Front", "Side", "ACCamera", "ACCamera"}));
+  EXPECT_EQ(names(scene.lights), (Names{"Key", "Fill", "Light 1", "Sun", "Light 1"}));
+  EXPECT_EQ(names(scene.materials), names(first.materials));
+  for (size_t i : {0u, 2u, 3u}) {
+    const AddonTest::MaterialSnapshot& m = scene.materials[i];
+    EXPECT_EQ(m.url, first.materials[i].url) << m.name;
+    EXPECT_EQ(m.mapping, 7) << m.name;
+    EXPECT_EQ(AddonTest::readFile(textureFolder() + "/" + m.name + ".jpg"), m.name + " pixels");
+  }
+  AddonTest::ReadBack back = AddonTest::readBack(AddonTest::readFile(destination()));
+  EXPECT_EQ(back.result, 0);
+}
+
+} // namespace
