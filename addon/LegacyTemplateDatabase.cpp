@@ -339,7 +339,7 @@ void readTemplateProperties(LegacyTemplateReader& in, LegacyPropertyTable& table
   in.rewind();
   const Int32 count = in.integer();
   if (count < 1 || count > kMaxProperties) return;
-  for (Int32 i = 1; i <= count && !in.atEnd(); ++i) {
+  for (Int32 i = 1; i <= count && in.peekPastBlanks() != -1; ++i) {
     LegacyProperty p;
     readProperty(in, p, i, withMaps);
     table.entries.push_back(std::move(p));
@@ -354,7 +354,7 @@ void readTemplateLights(LegacyTemplateReader& in, LegacyLights& lights, Int32 ve
   in.integer();  // lines
   skipPolygons(in);
   const Int32 count = in.integer();
-  for (Int32 i = 1; i <= count && !in.atEnd() && lights.entries.size() < LegacyLights::kCapacity; ++i) {
+  for (Int32 i = 1; i <= count && in.peekPastBlanks() != -1 && lights.entries.size() < LegacyLights::kCapacity; ++i) {
     LegacyLight light;
     readLight(in, light, i, versionCode);
     const bool isSun = light.kind == kLegacyParallel || light.kind == kLegacyHeliodon;
