@@ -1,6 +1,7 @@
 #include "LegacyTemplateReader.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace VEL {
 namespace {
@@ -222,7 +223,8 @@ Int32 LegacyTemplateReader::colorComponent(Int32 low) {
   value += 0.25;
   if (value > 255) value = 255;
   if (value < low) value = low;
-  return static_cast<Int32>(value);
+  // Rounded down, so that a negative whole value (an ambient of -33) reads as written.
+  return static_cast<Int32>(std::floor(value));
 }
 
 LegacyColor LegacyTemplateReader::color() {

@@ -3,6 +3,7 @@
 // bounding of values with its note in the error file, and the whole export
 // through velhost with a template.
 #include <cstdio>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,23 @@ TEST(LegacyTemplateReader, DatabasePropertiesWithAndWithoutMaps) {
   }
 }
 
+// The error file is written in the current folder: each test that writes it
+// works in a folder of its own.
+struct InFolder {
+  HostKitTest::TempFolder folder;
+  std::string previous;
+  InFolder() {
+    char cwd[4096];
+    previous = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
+    if (::chdir(folder.file("").c_str()) != 0) ADD_FAILURE() << "chdir";
+  }
+  ~InFolder() {
+    if (::chdir(previous.c_str()) != 0) ADD_FAILURE() << "chdir back";
+  }
+};
+
 TEST(LegacyTemplateReader, DatabaseLightsByTheRowsAndWithBoundedValues) {
-  std::remove("-ERRORS.ORV");
+  InFolder here;
   struct Case {
     bool sun, lamps;
     Int32 version;
@@ -157,12 +173,10 @@ TEST(LegacyTemplateReader, DatabaseLightsByTheRowsAndWithBoundedValues) {
   EXPECT_EQ(plain.kind, VEL::kLegacyPoint);
   EXPECT_EQ(plain.power, 1);
   EXPECT_NE(plain.flags & 4, 0);  // three equal components
-  std::remove("-ERRORS.ORV");
 }
 
 TEST(LegacyTemplateReader, DamagedFilesEndWithoutHarm) {
-  HostKit::HostModel unused;
-  (void)unused;
+  InFolder here;
   HostKitTest::TempFolder folder;
   const std::string texts[] = {"", "-acam", "# only a comment", "99999999\n##-P", "3\nm \"x\"", "-anim \"a\" 1 2 3 4 5 6 2000000000",
                                "1\n#\"P\"\nc 1 2 3", "\"unterminated"};
@@ -180,7 +194,50 @@ TEST(LegacyTemplateReader, DamagedFilesEndWithoutHarm) {
     EXPECT_TRUE(s.cameras.present) << text;
     EXPECT_LE(table.entries.size(), 1u) << text;
   }
-  std::remove("-ERRORS.ORV");
+}
+
+} // namespace
+
+namespace {
+
+// A legacy export of the sample wall, then one with that export as template:
+// the template's scene settings and camera come first and the host's same
+// camera is not repeated; its lamp leads the lights, before the host's sun.
+TEST(LegacyTemplateVelhost, AnExportAsTemplateOfTheNext) {
+  HostKitTest::TempFolder folder;
+  std::string output;
+  const std::string model = std::string(ORV_TEST_DATA) + "/legexp/wall.json";
+  auto save = [&](const std::string& out, const std::string& extra) {
+    // velhost runs in the test's folder, where the reader's error file goes.
+    return HostKitTest::runCommand("cd '" + folder.file("") + "' && " + std::string(VELHOST_PATH) + " save --addon '" +
+                                       ADDON_PATH + "' --model '" + model +
+                                       "' --type 2 --no-dialog --out '" + folder.file(out) + "' " + extra,
+                                   output);
+  };
+  ASSERT_EQ(save("first.opt", ""), 0) << output;
+  const std::string first = folder.read("first.opt");
+  folder.write("tpl.OPT", first);
+  folder.write("tpl.DB", folder.read("first.DB"));
+  ASSERT_EQ(save("second.opt", "--template '" + folder.file("tpl.opt") + "'"), 0) << output;
+  const std::string second = folder.read("second.opt");
+  auto section = [](const std::string& text, const char* from, const char* to) {
+    const std::string::size_type a = text.find(from), b = text.find(to);
+    return a == std::string::npos || b == std::string::npos ? std::string() : text.substr(a, b - a);
+  };
+  EXPECT_EQ(section(second, "BackGround", "Preview"), section(first, "BackGround", "Preview"));
+  EXPECT_NE(section(first, "BackGround", "Preview"), "");
+  const std::string cameras = section(second, "Vel*morine Cameras", "Heliodon Rendering Settings");
+  EXPECT_EQ(cameras.find("-acam"), cameras.rfind("-acam")) << cameras;
+  const std::string db = folder.read("second.DB");
+  const std::string::size_type lamp = db.find("#Light 1"), sun = db.find("#Sun");
+  ASSERT_NE(lamp, std::string::npos) << db;
+  ASSERT_NE(sun, std::string::npos) << db;
+  EXPECT_LT(lamp, sun);
+  EXPECT_NE(db.find("# lights number :\r\n3\r\n"), std::string::npos) << db;
+
+  // A template that is not there leaves the export going.
+  ASSERT_EQ(save("third.opt", "--template '" + folder.file("gone.opt") + "'"), 0) << output;
+  EXPECT_EQ(folder.read("third.opt").find("BackGround"), std::string::npos);
 }
 
 } // namespace
