@@ -775,6 +775,16 @@ bool readFile(const std::string& path, std::string& text, std::string& error) {
     error = "cannot open " + path;
     return false;
   }
+  // A regular file is read in one piece; anything else through a stream buffer.
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size >= 0) {
+    in.seekg(0, std::ios::beg);
+    text.resize(static_cast<size_t>(size));
+    if (in.read(&text[0], size) && in.gcount() == size) return true;
+    in.clear();
+    in.seekg(0, std::ios::beg);
+  }
   std::ostringstream buffer;
   buffer << in.rdbuf();
   text = buffer.str();
