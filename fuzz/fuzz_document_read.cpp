@@ -49,6 +49,16 @@ bool readAndSave(const std::string& bytes, COrvFeedback* feedback, std::string* 
   return done;
 }
 
+// A legacy scene, or a document whose format instruction names library 1.0.
+bool fromLegacyRecords(const std::string& bytes) {
+  if (bytes.empty() || (bytes[0] != '<' && bytes.compare(0, 4, "\xEF\xBB\xBF<") != 0)) return true;
+  std::size_t pi = bytes.find("<?Orv");
+  if (pi == std::string::npos) return false;
+  std::size_t value = bytes.find("library=\"", pi);
+  if (value == std::string::npos) return false;
+  return std::strtod(bytes.c_str() + value + 9, nullptr) < 2.0;
+}
+
 [[noreturn]] void roundTripBroken(const char* what) {
   std::fprintf(stderr, "round trip: %s\n", what);
   std::abort();
@@ -63,10 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string first, second, third;
     if (readAndSave(bytes, &feedback, &first)) {
       if (!readAndSave(first, &feedback, &second)) roundTripBroken("a saved document does not read and save");
-      // A legacy scene keeps some values as its records hold them, which a
-      // document's reader brings into range: from its second save on.
-      const bool legacy = bytes.empty() || (bytes[0] != '<' && bytes.compare(0, 4, "\xEF\xBB\xBF<") != 0);
-      if (legacy) {
+      // Legacy records (a legacy scene, the blocks of a version 1.0 document)
+      // keep some values as read, which a document's reader brings into
+      // range: such a source is held to the same bytes from its second save on.
+      if (fromLegacyRecords(bytes)) {
         if (!readAndSave(second, &feedback, &third)) roundTripBroken("a saved document does not read and save");
         first.swap(second);
         second.swap(third);
