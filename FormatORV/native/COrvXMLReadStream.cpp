@@ -9,8 +9,10 @@ namespace TdOrv {
 
 bool COrvXMLReadStream::refill() {
   if (mIndex >= kWindow) {
+    // The last bytes stay for stepping back; none of them is to be read again.
     std::memmove(mWindow, mWindow + kWindow - kKeep, kKeep);
     mIndex = kKeep;
+    mFill = kKeep;
   }
   int got = 0;
   try {
