@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "CRasterizer.h"
@@ -259,54 +260,60 @@ const CTextureImage* CSceneRenderer::texture(TdOrv::COrvProperty* material) {
 
 std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRenderSettings& settings, int* drawn) {
   CRasterizer raster(settings.width, settings.height, settings.samples, view, kBackground);
-  std::vector<CVec3> camera(mPoints.size());
-  std::vector<CScreenPoint> screen(mPoints.size());
-  for (std::size_t i = 0; i < mPoints.size(); ++i) {
-    camera[i] = view.toCamera(mPoints[i]);
-    screen[i] = raster.project(camera[i]);
-  }
   // Bands of sample rows, one per thread; a large document is worth them.
   unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   if (mPolygonCount < 20000) threads = 1;
   if (settings.threads > 0) threads = static_cast<unsigned>(std::min(settings.threads, 64));
+  auto inParallel = [threads](const std::function<void(unsigned)>& job) {
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(job, t);
+    job(0);
+    for (std::thread& worker : workers) worker.join();
+  };
+  // The points in camera space and on the sample grid, a share per thread.
+  std::unique_ptr<CVec3[]> camera(new CVec3[mPoints.size()]);
+  std::unique_ptr<CScreenPoint[]> screen(new CScreenPoint[mPoints.size()]);
+  inParallel([&](unsigned t) {
+    const std::size_t from = mPoints.size() * t / threads, to = mPoints.size() * (t + 1) / threads;
+    for (std::size_t i = from; i < to; ++i) {
+      camera[i] = view.toCamera(mPoints[i]);
+      screen[i] = raster.project(camera[i]);
+    }
+  });
   const int rows = raster.sampleRows();
   std::vector<int> bandStart(threads + 1);
   for (unsigned t = 0; t <= threads; ++t) bandStart[t] = static_cast<int>(rows * static_cast<long long>(t) / threads);
-  // Each polygon goes to the bands its projected outline touches; one not
-  // wholly in front of the eye, or drawn as lines, to every band.
-  std::vector<std::vector<int>> work(threads);
-  for (unsigned t = 0; t < threads; ++t) work[t].reserve(static_cast<std::size_t>(mPolygonCount) / threads + 16);
-  for (int i = 0; i < mPolygonCount; ++i) {
-    const std::size_t contour = mFirstContour[static_cast<std::size_t>(i)];
-    if (contour == mFirstContour[static_cast<std::size_t>(i) + 1]) continue;
-    unsigned from = 0, to = threads - 1;
-    if (threads > 1 && !settings.wireframe) {
-      bool inFront = true;
-      double top = 1e300, bottom = -1e300;
-      for (std::size_t k = mFirstCorner[contour]; k < mFirstCorner[contour + 1] && inFront; ++k) {
-        const CScreenPoint& p = screen[static_cast<std::size_t>(mCorners[k])];
-        inFront = p.valid;
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+  // Each thread picks the polygons whose projected outline touches its
+  // band; one not wholly in front of the eye, or drawn as lines, goes to
+  // every band.
+  auto pick = [&](unsigned t, std::vector<int>& mine) {
+    const double first = bandStart[t] - 1.0, end = bandStart[t + 1] + 1.0;
+    for (int i = 0; i < mPolygonCount; ++i) {
+      const std::size_t contour = mFirstContour[static_cast<std::size_t>(i)];
+      if (contour == mFirstContour[static_cast<std::size_t>(i) + 1]) continue;
+      if (threads > 1 && !settings.wireframe) {
+        bool inFront = true;
+        double top = 1e300, bottom = -1e300;
+        for (std::size_t k = mFirstCorner[contour]; k < mFirstCorner[contour + 1] && inFront; ++k) {
+          const CScreenPoint& p = screen[static_cast<std::size_t>(mCorners[k])];
+          inFront = p.valid;
+          top = std::min(top, p.y);
+          bottom = std::max(bottom, p.y);
+        }
+        if (inFront && (bottom < first || top > end)) continue;
       }
-      if (inFront) {
-        if (bottom < -1 || top > rows + 1) continue;
-        while (from + 1 < threads && bandStart[from + 1] <= top - 1) ++from;
-        to = from;
-        while (to + 1 < threads && bandStart[to + 1] <= bottom + 1) ++to;
-      }
+      mine.push_back(i);
     }
-    for (unsigned t = from; t <= to; ++t) work[t].push_back(i);
-  }
-  std::vector<std::vector<int>> seen(threads);
-  std::vector<std::thread> workers;
-  auto draw = [&](unsigned t) {
-    CRasterBand band(raster, bandStart[t], bandStart[t + 1]);
-    drawBand(view, settings, band, camera, screen, work[t], seen[t]);
   };
-  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(draw, t);
-  draw(0);
-  for (std::thread& worker : workers) worker.join();
+  std::vector<std::vector<int>> seen(threads);
+  inParallel([&](unsigned t) {
+    CRasterBand band(raster, bandStart[t], bandStart[t + 1]);
+    // Filled locally: the threads' lists side by side would share cache lines.
+    std::vector<int> mine, drawnHere;
+    pick(t, mine);
+    drawBand(view, settings, band, camera.get(), screen.get(), mine, drawnHere);
+    seen[t].swap(drawnHere);
+  });
   if (drawn) {
     // A polygon drawn in several bands counts once.
     std::vector<char> counted(static_cast<std::size_t>(mPolygonCount), 0);
@@ -318,12 +325,17 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
           ++*drawn;
         }
   }
-  return raster.resolve();
+  std::vector<unsigned> picture(static_cast<std::size_t>(settings.width) * settings.height);
+  inParallel([&](unsigned t) {
+    raster.resolve(picture.data(), static_cast<int>(settings.height * static_cast<long long>(t) / threads),
+                   static_cast<int>(settings.height * static_cast<long long>(t + 1) / threads));
+  });
+  return picture;
 }
 
 void CSceneRenderer::drawBand(const CRenderView& view, const CRenderSettings& settings, CRasterBand& band,
-                              const std::vector<CVec3>& camera, const std::vector<CScreenPoint>& screen,
-                              const std::vector<int>& polygons, std::vector<int>& seen) {
+                              const CVec3* camera, const CScreenPoint* screen, const std::vector<int>& polygons,
+                              std::vector<int>& seen) {
   const int materialCount = static_cast<int>(mDiffuse.size());
   std::vector<std::vector<CVec3>> contours;
   std::vector<std::vector<CScreenPoint>> screens;

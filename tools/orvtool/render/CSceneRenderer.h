@@ -53,8 +53,8 @@ public:
 private:
   // Draws `polygons` into one band of sample rows; adds those drawn to `seen`.
   void drawBand(const CRenderView& view, const CRenderSettings& settings, CRasterBand& band,
-                const std::vector<CVec3>& camera, const std::vector<CScreenPoint>& screen,
-                const std::vector<int>& polygons, std::vector<int>& seen);
+                const CVec3* camera, const CScreenPoint* screen, const std::vector<int>& polygons,
+                std::vector<int>& seen);
   struct CLamp {
     CVec3 position;
     CVec3 direction;  // parallel light: where it shines
