@@ -69,12 +69,21 @@ void LegacyExporter::run() {
   mState.versionCode = mState.options.format == kFormat30 ? 30 : mState.options.format == kFormat35 ? 35 : 40;
   mState.panoramaMap.reserve(LegacyExportState::kPanoramaPairs);
   readLegacyTemplate(mState);
-  writeLegacyTextures(mState);
-  ProcessWindow::open(mState.texts[kTextSaving], kProcessPhases);
+  // A cancel keeps the images written so far (a partial database may name
+  // them); a failure removes them with the files.
   try {
-    writeFiles();
+    writeLegacyTextures(mState);
+    ProcessWindow::open(mState.texts[kTextSaving], kProcessPhases);
+    try {
+      writeFiles();
+    } catch (...) {
+      ProcessWindow::close();
+      throw;
+    }
+  } catch (const Cancel&) {
+    throw;
   } catch (...) {
-    ProcessWindow::close();
+    removeLegacyTextures(mState);
     throw;
   }
   ProcessWindow::close();

@@ -5,6 +5,7 @@
 #include "AddonResources.h"
 #include "GSException.h"
 #include "GXPixMap.h"
+#include "IOFileSystem.h"
 #include "IOFolder.h"
 #include "IOUtilScratchFile.h"
 #include "LegacyTemplate.h"
@@ -60,9 +61,12 @@ void writeLegacyTextures(LegacyExportState& state) {
   std::string::size_type dot = name.find_last_of('.');
   if (dot != std::string::npos) name.erase(dot);
   folderPath += name + "_" + state.texts[kTextTextures].ToStdString();
-  IO::Folder folder(IO::Location(folderPath.c_str()), IO::Folder::Create);
+  const IO::Location folderLocation(folderPath.c_str());
+  const bool existed = IO::fileSystem.Exists(folderLocation);
+  IO::Folder folder(folderLocation, IO::Folder::Create);
   if (folder.GetStatus() != NoError || folder.GetLocation().ToPath(&state.textureFolder) != NoError)
     throw GS::GeneralException();
+  state.textureFolderCreated = !existed;
 
   if ((state.options.textures & kFromHost) && count >= 2) writeHostTextures(state, count);
   copyLegacyTemplateTextures(state);
@@ -90,8 +94,19 @@ void writeHostTextures(LegacyExportState& state, Int32 count) {
     const GS::String image(names.take(named ? buffer : nullptr, static_cast<int>(t)).c_str());
     GS::String path = GS::String::Printf("%s%c%s", state.textureFolder.ToCStr(), kSeparator, image.ToCStr());
     writeImage(texture, path);
+    state.writtenImages.push_back(path);
     if (state.texturePaths.append(path) != NoError) throw GS::OutOfMemoryException();
   }
+}
+
+void removeLegacyTextures(LegacyExportState& state) {
+  for (auto image = state.writtenImages.rbegin(); image != state.writtenImages.rend(); ++image)
+    IO::fileSystem.Delete(IO::Location(*image));
+  state.writtenImages.clear();
+  // Deleting a folder that still holds files fails and leaves it.
+  if (state.textureFolderCreated && !state.textureFolder.IsEmpty())
+    IO::fileSystem.Delete(IO::Location(state.textureFolder));
+  state.textureFolderCreated = false;
 }
 
 } // namespace VEL

@@ -74,7 +74,7 @@ uint32_t CharacterValue(const char* digits, bool hexadecimal) {
 } // namespace
 
 CXMLParser::CXMLParser()
-    : mCh(-1), mStream(nullptr), mPos(0), mFill(0), mEnd(false), mBusy(false), mWindow() {}
+    : mCh(-1), mStream(nullptr), mPos(0), mFill(0), mBase(0), mFailedAt(-1), mEnd(false), mBusy(false), mWindow() {}
 
 CXMLParser::~CXMLParser() {}
 
@@ -102,6 +102,7 @@ bool CXMLParser::OnEntity(char*) { return false; }
 // ---- Input
 
 int CXMLParser::Refill() {
+  mBase += mFill;
   mPos = mFill = 0;
   if (mEnd || !mStream) return -1;
   int count = mStream->Read(mWindow, sizeof mWindow);
@@ -153,10 +154,13 @@ void CXMLParser::Parse(CXMLReadStream* stream) {
   mBusy = true;
   mStream = stream;
   mPos = mFill = 0;
+  mBase = 0;
+  mFailedAt = -1;
   mEnd = false;
   try {
     ParseDocument();
   } catch (...) {
+    mFailedAt = mBase + (mPos > 0 ? mPos - 1 : 0);
     Reset();
     throw;
   }

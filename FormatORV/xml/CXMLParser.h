@@ -30,6 +30,9 @@ public:
   // Parses one document. Ends early, successfully, when
   // OnProcessingInstruction returns false. Refused while a parse runs.
   void Parse(CXMLReadStream* stream);
+  // The byte offset in the stream of the character the parser is on; after
+  // a failed parse, the offset where it failed.
+  long long Offset() const { return mBusy ? mBase + (mPos > 0 ? mPos - 1 : 0) : mFailedAt; }
 
 protected:
   virtual void OnComment(const char* text);
@@ -82,6 +85,8 @@ private:
   CXMLReadStream* mStream;
   int mPos;
   int mFill;
+  long long mBase;      // stream bytes before the window
+  long long mFailedAt;  // Offset() when the last parse failed
   bool mEnd;
   bool mBusy;
   std::vector<void*> mOpen;

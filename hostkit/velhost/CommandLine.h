@@ -5,7 +5,7 @@
 namespace Velhost {
 
 struct CommandLine {
-  std::string command;      // "save", "types" or "help"
+  std::string command;      // "save", "types", "help" or "version"
   std::string addon;
   std::string model;
   int type = 0;

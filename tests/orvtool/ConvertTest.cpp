@@ -51,8 +51,7 @@ TEST_F(Convert, AFailedReadLeavesTheOutputAlone) {
   writeFile(path("bad.opt"), "opt db version 9 9\n");
   ToolResult result = runTool({"convert", path("bad.opt"), path("out.orv")});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "orvtool: " + path("bad.opt") + ": Error in COPTIO::read()!\n" + "orvtool: " +
-                            path("bad.opt") + ": the library could not read the document\n");
+  EXPECT_EQ(result.err, "orvtool: " + path("bad.opt") + ": not a document the library can read\n");
   EXPECT_EQ(fileBytes(path("out.orv")), "previous");
 }
 

@@ -37,6 +37,17 @@ bool CLoadedDocument::load(const std::string& path) {
     return false;
   }
   mNative = first == '<';
+  // Any other first byte makes the library read the file as a legacy options
+  // file; a file that is not one gets one clear line instead of token errors.
+  if (!mNative) {
+    char description[256] = {0};
+    bool legacy = TdOrv::COrvMgr::checkFormat(stream.get(), description, sizeof description);
+    stream->setPosition(start);
+    if (!legacy) {
+      report(path, "not a document the library can read");
+      return false;
+    }
+  }
 
   int result = mDocument->read(stream.get());
   mFeedback->endProgress();

@@ -15,11 +15,13 @@ struct CCommand {
 };
 
 int runCheck(const std::vector<std::string>& args);
+int runValidate(const std::vector<std::string>& args);
 int runInfo(const std::vector<std::string>& args);
 int runPreview(const std::vector<std::string>& args);
 int runImages(const std::vector<std::string>& args);
 int runShader(const std::vector<std::string>& args);
 int runConvert(const std::vector<std::string>& args);
+int runRender(const std::vector<std::string>& args);
 
 // All commands, in the order of the overview.
 const std::vector<CCommand>& commands();
