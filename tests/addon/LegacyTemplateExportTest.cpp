@@ -221,3 +221,32 @@ TEST_F(LegacyTemplateExport, MapFilesAreCopiedAndAMissingOneLeavesItsSurface) {
 }
 
 } // namespace
+
+namespace {
+
+// More cameras and lights than the records hold: the records keep what fits,
+// the template's first, and the host adds nothing to a full record.
+TEST_F(LegacyTemplateExport, ATemplateBeyondTheRecordsCapacity) {
+  std::string opt, db = "# Number of property :\n0\n# points description :\n0\n# lines description :\n0\n"
+                        "# polygons description :\n0\n# lights number :\n200\n";
+  for (int i = 1; i <= 300; ++i)
+    opt += "-acam \"C" + std::to_string(i) + "\" " + std::to_string(i) + " 0 0  0 0 0  0 1 0  0 0 0  0 0 0  2 0 0 0 50 0\n";
+  for (int i = 1; i <= 200; ++i) db += "#L" + std::to_string(i) + "\n" + std::to_string(i) + " 0 0  255 255 255\n";
+  folder.write("big.OPT", opt);
+  folder.write("big.DB", db);
+  Rows rows;
+  rows.cameras = rows.lights = 3;
+  ASSERT_EQ(save(rows, folder.file("big.opt")), NoError);
+  const Names cameraNames = cameras();
+  ASSERT_EQ(cameraNames.size(), 254u);
+  EXPECT_EQ(cameraNames.front(), "C1");
+  EXPECT_EQ(cameraNames.back(), "C254");
+  const Names lightNames = lights();
+  ASSERT_EQ(lightNames.size(), 129u);
+  EXPECT_EQ(lightNames.back(), "L129");
+  EXPECT_NE(database.find("# lights number :\r\n129\r\n"), std::string::npos);
+  // Both files are whole: the database ends with its lights.
+  EXPECT_EQ(database.substr(database.size() - 4), "\r\n\r\n");
+}
+
+} // namespace
