@@ -113,6 +113,8 @@ void copyLegacyTemplateTextures(LegacyExportState& state) {
       } else {
         if (IO::fileSystem.Exists(to)) IO::fileSystem.Delete(to);
         copied = IO::fileSystem.Copy(from, to) == NoError;
+        // Removed again with the export's other images when the export fails.
+        if (copied) state.writtenImages.push_back(GS::String(target.c_str()));
       }
     }
     if (copied) {

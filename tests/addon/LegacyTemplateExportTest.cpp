@@ -57,7 +57,7 @@ protected:
     int materials = 1, textures = 1, cameras = 1, viewObjects = 1, panoramas = 1, lights = 1, sun = 1;
     int additionalInfo = 0;
   };
-  GSErrCode save(const Rows& rows, const std::string& templatePath) {
+  GSErrCode save(const Rows& rows, const std::string& templatePath, const std::string& extra = "") {
     VEL::OutputOptions o;
     o.useTemplate = templatePath.empty() ? 0 : 1;
     std::strncpy(o.templatePath, templatePath.c_str(), sizeof o.templatePath - 1);
@@ -70,7 +70,7 @@ protected:
     o.sun = static_cast<UInt8>(rows.sun);
     o.additionalInfo = static_cast<UInt8>(rows.additionalInfo);
     o.format = VEL::kFormat40;
-    use("{\"preferences\": {\"version\": 4, \"data\": \"" + hex(&o, sizeof o) + "\"}, " + kHost + "}");
+    use("{\"preferences\": {\"version\": 4, \"data\": \"" + hex(&o, sizeof o) + "\"}, " + extra + kHost + "}");
     location = IO::Location(folder.file("house.opt").c_str());
     HandlerParams params{};
     params.referenceNumber = 2;
@@ -212,6 +212,14 @@ TEST_F(LegacyTemplateExport, MapFilesAreCopiedAndAMissingOneLeavesItsSurface) {
   EXPECT_EQ(AddonTest::readFile(textures + "/oak.jpg"), "oak pixels");
   EXPECT_NE(database.find("#\"Oak\"\r\nm     \"oak.jpg\" \"" + textures + "/\" "), std::string::npos) << database;
   EXPECT_EQ(properties(), (Names{"Wood", "Brick", "Oak", "Gone"}));
+
+  // A failed export takes its copies away again.
+  std::filesystem::remove_all(textures);
+  EXPECT_EQ(save(rows, folder.file("maps/tpl.opt"), R"("faults": {"get3DComponent:7:1": -1}, )"),
+            static_cast<GSErrCode>(0x81060001));
+  EXPECT_FALSE(AddonTest::fileExists(textures + "/oak.jpg"));
+  EXPECT_FALSE(AddonTest::fileExists(textures));
+  EXPECT_EQ(AddonTest::readFile(folder.file("maps/oak.jpg")), "oak pixels");
 
   // Without the texture row the maps are left out when read.
   rows.textures = 1;
