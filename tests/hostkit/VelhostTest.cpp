@@ -91,6 +91,31 @@ TEST_F(Velhost, CancelAtSaysWhyNoCancelHappened) {
   EXPECT_EQ(folder.read("house.orv"), before);
 }
 
+TEST_F(Velhost, ModelsOfCommonFormatsAreSavedLikeHostModels) {
+  // A unit square in metres, y up, with its material file.
+  folder.write("square.mtl", "newmtl Tile\nKd 0.2 0.4 0.6\n");
+  folder.write("square.obj", "mtllib square.mtl\nv 0 0 0\nv 1 0 0\nv 1 0 -1\nv 0 0 -1\nusemtl Tile\nf 1 2 3 4\n");
+  EXPECT_EQ(runCommand(kVelhost + " save --addon '" + kAddon + "' --model '" + folder.file("square.obj") +
+                           "' --type 1 --out '" + folder.file("square.orv") + "'",
+                       output),
+            0)
+      << output;
+  EXPECT_TRUE(printed("velhost: result 0x00000000 (written)")) << output;
+  const std::string document = folder.read("square.orv");
+  // Four points in centimetres, z up (the model's -z is the document's y), one quad.
+  EXPECT_NE(document.find("<Points><![CDATA[\n4 \n"), std::string::npos) << document.substr(0, 600);
+  EXPECT_NE(document.find("100.0 100.0 0.0 "), std::string::npos);
+  EXPECT_NE(document.find("\"Tile\""), std::string::npos);
+
+  folder.write("broken.obj", "v 0 0\nf 1 2 3\n");
+  EXPECT_EQ(runCommand(kVelhost + " save --addon '" + kAddon + "' --model '" + folder.file("broken.obj") +
+                           "' --type 1 --out '" + folder.file("broken.orv") + "'",
+                       output),
+            2);
+  EXPECT_TRUE(printed("velhost: " + folder.file("broken.obj") + ": ")) << output;
+  EXPECT_FALSE(folder.exists("broken.orv"));
+}
+
 TEST_F(Velhost, TypesListsTheRegistrationAndBothHandlers) {
   ASSERT_EQ(run("types"), 0) << output;
   EXPECT_TRUE(printed("velhost: loaded \"Vel*morine Out\"\n"));
