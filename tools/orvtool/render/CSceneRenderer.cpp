@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "CRasterizer.h"
@@ -283,27 +284,42 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
   const int rows = raster.sampleRows();
   std::vector<int> bandStart(threads + 1);
   for (unsigned t = 0; t <= threads; ++t) bandStart[t] = static_cast<int>(rows * static_cast<long long>(t) / threads);
-  // Each thread picks the polygons whose projected outline touches its
-  // band; one not wholly in front of the eye, or drawn as lines, goes to
-  // every band.
-  auto pick = [&](unsigned t, std::vector<int>& mine) {
-    const double first = bandStart[t] - 1.0, end = bandStart[t + 1] + 1.0;
-    for (int i = 0; i < mPolygonCount; ++i) {
+  // The rows each polygon's projected outline spans, a share per thread; a
+  // polygon not wholly in front of the eye, or drawn as lines, spans all.
+  std::unique_ptr<float[]> top(new float[static_cast<std::size_t>(mPolygonCount)]);
+  std::unique_ptr<float[]> bottom(new float[static_cast<std::size_t>(mPolygonCount)]);
+  const float everything = std::numeric_limits<float>::infinity();
+  inParallel([&](unsigned t) {
+    const int from = static_cast<int>(mPolygonCount * static_cast<long long>(t) / threads);
+    const int to = static_cast<int>(mPolygonCount * static_cast<long long>(t + 1) / threads);
+    for (int i = from; i < to; ++i) {
       const std::size_t contour = mFirstContour[static_cast<std::size_t>(i)];
-      if (contour == mFirstContour[static_cast<std::size_t>(i) + 1]) continue;
-      if (threads > 1 && !settings.wireframe) {
+      float low = -everything, high = everything;  // spans every band
+      if (contour == mFirstContour[static_cast<std::size_t>(i) + 1]) {
+        low = everything;  // nothing to draw: in no band
+        high = -everything;
+      } else if (threads > 1 && !settings.wireframe) {
         bool inFront = true;
-        double top = 1e300, bottom = -1e300;
+        double lowest = 1e300, highest = -1e300;
         for (std::size_t k = mFirstCorner[contour]; k < mFirstCorner[contour + 1] && inFront; ++k) {
           const CScreenPoint& p = screen[static_cast<std::size_t>(mCorners[k])];
           inFront = p.valid;
-          top = std::min(top, p.y);
-          bottom = std::max(bottom, p.y);
+          lowest = std::min(lowest, p.y);
+          highest = std::max(highest, p.y);
         }
-        if (inFront && (bottom < first || top > end)) continue;
+        if (inFront) {
+          low = static_cast<float>(std::max(-1e30, lowest));
+          high = static_cast<float>(std::min(1e30, highest));
+        }
       }
-      mine.push_back(i);
+      top[static_cast<std::size_t>(i)] = low;
+      bottom[static_cast<std::size_t>(i)] = high;
     }
+  });
+  auto pick = [&](unsigned t, std::vector<int>& mine) {
+    const float first = static_cast<float>(bandStart[t] - 1), end = static_cast<float>(bandStart[t + 1] + 1);
+    for (int i = 0; i < mPolygonCount; ++i)
+      if (!(bottom[static_cast<std::size_t>(i)] < first || top[static_cast<std::size_t>(i)] > end)) mine.push_back(i);
   };
   std::vector<std::vector<int>> seen(threads);
   inParallel([&](unsigned t) {
