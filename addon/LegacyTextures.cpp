@@ -8,6 +8,7 @@
 #include "IOFileSystem.h"
 #include "IOFolder.h"
 #include "IOUtilScratchFile.h"
+#include "LegacyTemplate.h"
 #include "ModelTable.h"
 #include "TextureFileNames.h"
 
@@ -42,11 +43,14 @@ void writeImage(const EXPTextureRec& texture, const GS::String& path) {
 
 } // namespace
 
+void writeHostTextures(LegacyExportState& state, Int32 count);
+
 void writeLegacyTextures(LegacyExportState& state) {
   const EXPModelFunctionTable& table = ModelTable::get();
   Int32 count = 0;
   ModelTable::check(table.model->getTextureCount(state.model, &count));
-  if (count < 1) return;
+  // The template's maps need the folder too.
+  if (count < 1 && !legacyTemplateHasMaps(state)) return;
   GS::String destination;
   if (state.params.destination == nullptr || state.params.destination->ToPath(&destination) != NoError)
     throw GS::GeneralException();
@@ -64,7 +68,12 @@ void writeLegacyTextures(LegacyExportState& state) {
     throw GS::GeneralException();
   state.textureFolderCreated = !existed;
 
-  if (!(state.options.textures & kFromHost) || count < 2) return;
+  if ((state.options.textures & kFromHost) && count >= 2) writeHostTextures(state, count);
+  copyLegacyTemplateTextures(state);
+}
+
+void writeHostTextures(LegacyExportState& state, Int32 count) {
+  const EXPModelFunctionTable& table = ModelTable::get();
   TextureFileNames names(state.texts[kTextTexture].ToStdString());
   for (Int32 t = 2; t <= count; ++t) {
     EXPTextureRec texture{};

@@ -43,6 +43,8 @@ void Host::reset(const HostModel& model) {
 
 std::optional<GSErrCode> Host::fault(const std::string& service, const std::string& qualifier,
                                      const std::string& index) const {
+  // Most models inject no failure: no key to build.
+  if (mModel.faults.empty()) return std::nullopt;
   if (!qualifier.empty() && !index.empty()) {
     auto found = mModel.faults.find(service + ":" + qualifier + ":" + index);
     if (found != mModel.faults.end()) return found->second;
@@ -206,8 +208,9 @@ GSErrCode Host::elementGetNum(API_ElemTypeID typeID, Int32* count) {
 
 GSErrCode Host::elementGet(API_Element* element) {
   if (element == nullptr) return APIERR_BADPARS;
-  if (auto error = fault("elementGet", std::to_string(element->header.typeID), std::to_string(element->header.index)))
-    return *error;
+  if (!mModel.faults.empty())
+    if (auto error = fault("elementGet", std::to_string(element->header.typeID), std::to_string(element->header.index)))
+      return *error;
   if (mDatabase != APIWind_FloorPlan) return APIERR_BADDATABASE;
   Int32 index = element->header.index;
   if (element->header.typeID == API_CamSetID) {
@@ -285,7 +288,9 @@ GSErrCode Host::get3DComponent(API_Component3D* component) {
   if (component == nullptr) return APIERR_BADPARS;
   API_3DTypeID typeID = component->header.typeID;
   Int32 index = component->header.index;
-  if (auto error = fault("get3DComponent", std::to_string(typeID), std::to_string(index))) return *error;
+  // Called for every polygon, vertex and edge: the key's texts only when a failure may be set.
+  if (!mModel.faults.empty())
+    if (auto error = fault("get3DComponent", std::to_string(typeID), std::to_string(index))) return *error;
   if (typeID == API_BodyID) {
     Int32 total = 0;
     get3DNum(API_BodyID, &total);

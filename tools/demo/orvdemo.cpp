@@ -77,13 +77,8 @@ std::string baseName(const std::string& path) {
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// Runs velhost's "save" of model to document, in the add-on's native type or
-// as a legacy scene with the options the host's settings give (4.0); true
-// when it wrote the document.
-bool saveThroughHost(const std::string& model, const std::string& document, bool legacy) {
-  std::vector<std::string> arguments = {ORVDEMO_VELHOST, "save", "--addon", ORVDEMO_ADDON, "--model", model,
-                                        "--type", legacy ? "2" : "1", "--out", document};
-  if (legacy) arguments.push_back("--no-dialog");
+// Runs a program with its arguments, showing the command line; true when it exits 0.
+bool runProgram(std::vector<std::string> arguments) {
   std::printf("$");
   for (const std::string& argument : arguments) std::printf(" %s", argument.c_str());
   std::printf("\n");
@@ -101,6 +96,16 @@ bool saveThroughHost(const std::string& model, const std::string& document, bool
   int status = 0;
   if (waitpid(child, &status, 0) != child) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs velhost's "save" of model to document, in the add-on's native type or
+// as a legacy scene with the options the host's settings give (4.0); true
+// when it wrote the document.
+bool saveThroughHost(const std::string& model, const std::string& document, bool legacy) {
+  std::vector<std::string> arguments = {ORVDEMO_VELHOST, "save", "--addon", ORVDEMO_ADDON, "--model", model,
+                                        "--type", legacy ? "2" : "1", "--out", document};
+  if (legacy) arguments.push_back("--no-dialog");
+  return runProgram(arguments);
 }
 
 // The application name and version the document was written by, from its
@@ -253,7 +258,7 @@ int main(int argc, char** argv) {
                 "Saves the host model (default: the sample house) through velhost and the add-on as a native\n"
                 "document (with --legacy: a 4.0 options file with its geometry database), reads it back\n"
                 "through the library and prints its points, polygons, materials, lights, heliodons, cameras\n"
-                "and view objects.\n");
+                "and view objects, and draws it into a PNG picture beside it.\n");
     return names.size() > 2 ? 2 : 0;
   }
   std::string model = !names.empty() ? names[0] : ORVDEMO_SAMPLE;
@@ -284,5 +289,18 @@ int main(int argc, char** argv) {
   printHeliodons(doc);
   printCameras(doc);
   doc->release();
+
+  // And a look at it: the document drawn from its camera.
+  std::string::size_type dot = document.find_last_of('.');
+  std::string picture = (dot == std::string::npos || document.find('/', dot) != std::string::npos
+                             ? document
+                             : document.substr(0, dot)) +
+                        ".png";
+  std::printf("\n");
+  if (!runProgram({ORVDEMO_ORVTOOL, "render", document, picture, "--size", "1024x768"})) {
+    std::fprintf(stderr, "orvdemo: the document could not be drawn\n");
+    return 1;
+  }
+  std::printf("The picture of the document is %s\n", picture.c_str());
   return 0;
 }
