@@ -98,13 +98,11 @@ void SceneExport::exportBackgroundAndAmbient() {
 
   API_SunInfo sun{};
   if (ACAPI_Environment(APIEnv_SunID, &sun) != NoError) throw GS::GeneralException();
-  // Each ambient value v gives the truncation of v x 60 - 63 as a colour
-  // byte (1.05 gives 0, 5.3 gives 255); values beyond are held at the nearest
-  // end rather than wrapped, so a dim setting never turns bright.
+  // Each ambient value v gives the truncation of v x 60 - 63, kept in 8 bits.
   auto ambient = [](double v) {
-    const double scaled = std::trunc(v * 60 - 63);
-    if (!(scaled > 0)) return std::uint8_t(0);
-    return scaled >= 255 ? std::uint8_t(255) : static_cast<std::uint8_t>(scaled);
+    double scaled = std::trunc(v * 60 - 63);
+    long whole = std::isfinite(scaled) ? static_cast<long>(std::clamp(scaled, -1e9, 1e9)) : 0;
+    return static_cast<std::uint8_t>(static_cast<unsigned long>(whole) & 0xFF);
   };
   mState.document->getAmbient()->setColor(TdOrv::COrvColor(ambient(sun.ambient[0]), ambient(sun.ambient[1]), ambient(sun.ambient[2])));
 }

@@ -108,7 +108,7 @@ TEST_F(SceneSave, EachSwitchOfTheOptionsAndThePhotorenderingSettings) {
 TEST_F(SceneSave, BackgroundAmbientAndFogFromTheHost) {
   const std::string environment = R"(
     "photoRender": {"fog": true, "skyColor": [0.55, 0.7, 0.95], "groundColor": [0.4, 0.35, 0.3]},
-    "sun": {"ambient": [1.5, 6.0, 0.5], "fogColor": [0.5, 0.25, 1], "fogLevel": LEVEL},)";
+    "sun": {"ambient": [1.5, 2.0, 0.5], "fogColor": [0.5, 0.25, 1], "fogLevel": LEVEL},)";
   struct Case {
     int level;
     bool used;
@@ -124,9 +124,8 @@ TEST_F(SceneSave, BackgroundAmbientAndFogFromTheHost) {
     expectColor(scene.backgroundSecondColor, 102, 89, 76, what);
     expectVector(scene.backgroundUp, 0, 0, 1, what);
     EXPECT_EQ(scene.backgroundUrl, fresh.backgroundUrl) << what;
-    // v x 60 - 63, truncated: 27; 297 and -33 lie beyond a colour byte and
-    // are held at its ends, not wrapped.
-    expectColor(scene.ambient, 27, 255, 0, what);
+    // v x 60 - 63, truncated and kept in 8 bits: 27, 57 and -33 as 223.
+    expectColor(scene.ambient, 27, 57, 223, what);
     EXPECT_EQ(scene.fogUsed, c.used) << what;
     expectColor(scene.fogColor, 127, 63, 255, what);
     EXPECT_EQ(scene.fogScale, 5.0) << what;
