@@ -9,6 +9,7 @@
 #include <limits>
 #include <thread>
 
+#include "CPathText.h"
 #include "CRasterizer.h"
 
 namespace orvtool {
@@ -26,25 +27,6 @@ unsigned rgb(double r, double g, double b) {
 bool isFile(const std::string& path) {
   struct stat info;
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::string decodeUrl(const std::string& url) {
-  std::string path = url;
-  if (path.compare(0, 8, "file:///") == 0) path = "/" + path.substr(8);
-  else if (path.compare(0, 7, "file://") == 0) path = path.substr(7);
-  std::string out;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '%' && i + 2 < path.size()) {
-      int value = 0;
-      if (std::sscanf(path.substr(i + 1, 2).c_str(), "%2x", &value) == 1) {
-        out += static_cast<char>(value);
-        i += 2;
-        continue;
-      }
-    }
-    out += path[i] == '|' ? ':' : path[i];
-  }
-  return out;
 }
 
 } // namespace
@@ -236,7 +218,7 @@ CRenderView CSceneRenderer::defaultView(double aspect) const {
 }
 
 std::string CSceneRenderer::texturePath(const std::string& url) const {
-  std::string path = decodeUrl(url);
+  std::string path = CPathText::pathOfUrl(url);
   if (!path.empty() && path[0] == '/' && isFile(path)) return path;
   std::string::size_type separator = path.find_last_of("/\\");
   std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
