@@ -86,9 +86,14 @@ bool CRenderSettings::setSize(const std::string& text) {
     return false;
   width = w;
   height = h;
-  const long long pixels = static_cast<long long>(w) * h;
-  samples = pixels > 4000000 ? 1 : pixels > 1500000 ? 2 : 3;
   return true;
+}
+
+int CRenderSettings::samplesFor(int polygons) const {
+  if (samples > 0) return samples;
+  const long long pixels = static_cast<long long>(width) * height;
+  if (pixels > 4000000) return 1;
+  return pixels > 1500000 || polygons > 250000 ? 2 : 3;
 }
 
 CSceneRenderer::CSceneRenderer(TdOrv::COrvMgr* document, std::string documentPath) : mDocument(document) {
@@ -242,7 +247,7 @@ const CTextureImage* CSceneRenderer::texture(TdOrv::COrvProperty* material) {
 }
 
 std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRenderSettings& settings, int* drawn) {
-  CRasterizer raster(settings.width, settings.height, settings.samples, view, kBackground);
+  CRasterizer raster(settings.width, settings.height, settings.samplesFor(mPolygonCount), view, kBackground);
   // Bands of sample rows, one per thread; a large document is worth them.
   unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   if (mPolygonCount < 20000) threads = 1;
