@@ -258,9 +258,10 @@ void LegacyHostScene::viewObjects() {
     v.focal = camera.objectViewAngle * 180.0 / kPi;
     v.horizontalAngle = 360;
     v.verticalAngle = 180;
-    // A set without views in a direction cannot be divided into steps: its step is 0.
-    v.horizontalStep = camera.horizontalViews > 0 ? 360 / camera.horizontalViews : 0;
-    v.verticalStep = camera.verticalViews > 0 ? 180 / camera.verticalViews : 0;
+    // A set without views in a direction cannot be divided into steps: it
+    // gets one view over the whole angle, as in the native export.
+    v.horizontalStep = 360 / std::max(camera.horizontalViews, 1);
+    v.verticalStep = 180 / std::max(camera.verticalViews, 1);
     v.originAngle = -90;
     objects.add(v);
   }

@@ -5,8 +5,10 @@
 #include "AddonResources.h"
 #include "GSException.h"
 #include "GXPixMap.h"
+#include "IOFileSystem.h"
 #include "IOFolder.h"
 #include "IOUtilScratchFile.h"
+#include "LegacyTemplate.h"
 #include "ModelTable.h"
 #include "TextureFileNames.h"
 
@@ -39,28 +41,9 @@ void writeImage(const EXPTextureRec& texture, const GS::String& path) {
     throw GS::GeneralException();
 }
 
-} // namespace
-
-void writeLegacyTextures(LegacyExportState& state) {
+// Host textures 2 to count as JPEG images into the texture folder.
+void writeHostTextures(LegacyExportState& state, Int32 count) {
   const EXPModelFunctionTable& table = ModelTable::get();
-  Int32 count = 0;
-  ModelTable::check(table.model->getTextureCount(state.model, &count));
-  if (count < 1) return;
-  GS::String destination;
-  if (state.params.destination == nullptr || state.params.destination->ToPath(&destination) != NoError)
-    throw GS::GeneralException();
-  std::string folderPath = destination.ToStdString();
-  std::string::size_type slash = folderPath.find_last_of(kSeparator);
-  folderPath = slash == std::string::npos ? "" : folderPath.substr(0, slash + 1);
-  std::string name = state.params.destinationName != nullptr ? state.params.destinationName : "";
-  std::string::size_type dot = name.find_last_of('.');
-  if (dot != std::string::npos) name.erase(dot);
-  folderPath += name + "_" + state.texts[kTextTextures].ToStdString();
-  IO::Folder folder(IO::Location(folderPath.c_str()), IO::Folder::Create);
-  if (folder.GetStatus() != NoError || folder.GetLocation().ToPath(&state.textureFolder) != NoError)
-    throw GS::GeneralException();
-
-  if (!(state.options.textures & kFromHost) || count < 2) return;
   TextureFileNames names(state.texts[kTextTexture].ToStdString());
   for (Int32 t = 2; t <= count; ++t) {
     EXPTextureRec texture{};
@@ -81,8 +64,48 @@ void writeLegacyTextures(LegacyExportState& state) {
     const GS::String image(names.take(named ? buffer : nullptr, static_cast<int>(t)).c_str());
     GS::String path = GS::String::Printf("%s%c%s", state.textureFolder.ToCStr(), kSeparator, image.ToCStr());
     writeImage(texture, path);
+    state.writtenImages.push_back(path);
     if (state.texturePaths.append(path) != NoError) throw GS::OutOfMemoryException();
   }
+}
+
+} // namespace
+
+void writeLegacyTextures(LegacyExportState& state) {
+  const EXPModelFunctionTable& table = ModelTable::get();
+  Int32 count = 0;
+  ModelTable::check(table.model->getTextureCount(state.model, &count));
+  // The template's maps need the folder too.
+  if (count < 1 && !legacyTemplateHasMaps(state)) return;
+  GS::String destination;
+  if (state.params.destination == nullptr || state.params.destination->ToPath(&destination) != NoError)
+    throw GS::GeneralException();
+  std::string folderPath = destination.ToStdString();
+  std::string::size_type slash = folderPath.find_last_of(kSeparator);
+  folderPath = slash == std::string::npos ? "" : folderPath.substr(0, slash + 1);
+  std::string name = state.params.destinationName != nullptr ? state.params.destinationName : "";
+  std::string::size_type dot = name.find_last_of('.');
+  if (dot != std::string::npos) name.erase(dot);
+  folderPath += name + "_" + state.texts[kTextTextures].ToStdString();
+  const IO::Location folderLocation(folderPath.c_str());
+  const bool existed = IO::fileSystem.Exists(folderLocation);
+  IO::Folder folder(folderLocation, IO::Folder::Create);
+  if (folder.GetStatus() != NoError || folder.GetLocation().ToPath(&state.textureFolder) != NoError)
+    throw GS::GeneralException();
+  state.textureFolderCreated = !existed;
+
+  if ((state.options.textures & kFromHost) && count >= 2) writeHostTextures(state, count);
+  copyLegacyTemplateTextures(state);
+}
+
+void removeLegacyTextures(LegacyExportState& state) {
+  for (auto image = state.writtenImages.rbegin(); image != state.writtenImages.rend(); ++image)
+    IO::fileSystem.Delete(IO::Location(*image));
+  state.writtenImages.clear();
+  // Deleting a folder that still holds files fails and leaves it.
+  if (state.textureFolderCreated && !state.textureFolder.IsEmpty())
+    IO::fileSystem.Delete(IO::Location(state.textureFolder));
+  state.textureFolderCreated = false;
 }
 
 } // namespace VEL

@@ -69,7 +69,8 @@ TEST_F(Info, JsonHoldsTheSameUnderStableKeys) {
   EXPECT_EQ(keys, (std::vector<std::string>{"application", "boundingBox", "cameraPaths", "cameras", "comments",
                                             "counts", "file", "fileVersion", "format", "heliodons", "images",
                                             "language", "library", "libraryVersion", "lights", "materials",
-                                            "previewImage", "url"}));
+                                            "objectInstances", "panoramas", "parallelViews", "previewImage", "url",
+                                            "viewObjects", "workingWindowViews"}));
   EXPECT_EQ(json["file"], file);
   EXPECT_EQ(json["format"], "native");
   EXPECT_EQ(json["fileVersion"], (Json{{"major", 5}, {"minor", 0}}));

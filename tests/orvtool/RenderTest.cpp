@@ -7,7 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "COrvR.h"
+#include "render/CSceneRenderer.h"
 #include "OrvToolFixture.h"
 #include "PngRead.h"
 #include "ToolProcess.h"
@@ -273,6 +276,75 @@ TEST_F(Render, AllDrawsEveryCameraAndWireframeDrawsEdgesOnly) {
   ASSERT_TRUE(wire.ok);
   EXPECT_EQ(at(wire, 80, 60), kBackground);  // the inside stays empty
   EXPECT_GT(covered(wire), 0);
+}
+
+TEST_F(Render, PreviewMakeStoresAPictureAndKeepsTheRest) {
+  material(COrvColor(200, 60, 40));
+  polygon({point({-1, 0, -1}), point({1, 0, -1}), point({1, 0, 1}), point({-1, 0, 1})});
+  camera({0, -5, 0}, {0, 0, 0}, 50);
+  const std::string doc = path("scene.orv");
+  ASSERT_EQ(writeDocument(document, doc), 0);
+  ToolResult before = runTool({"info", doc, "--json"});
+  ASSERT_EQ(before.status, 0) << before.err;
+
+  ToolResult made = runTool({"preview", "--make", doc});
+  EXPECT_EQ(made.status, 0) << made.err;
+  ToolResult shown = runTool({"preview", doc, path("preview.png")});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  PngPixels preview = readPng(path("preview.png"));
+  ASSERT_TRUE(preview.ok) << preview.error;
+  EXPECT_EQ(preview.width, 128);
+  EXPECT_EQ(preview.height, 96);
+  EXPECT_NE(at(preview, 64, 48), kBackground);
+  EXPECT_EQ(at(preview, 2, 2), kBackground);
+
+  // Everything but the preview stays as it was.
+  ToolResult after = runTool({"info", doc, "--json"});
+  ASSERT_EQ(after.status, 0) << after.err;
+  nlohmann::json a = nlohmann::json::parse(before.out), b = nlohmann::json::parse(after.out);
+  a.erase("previewImage");
+  b.erase("previewImage");
+  EXPECT_EQ(a, b);
+
+  // A legacy options file is refused, and nothing is written.
+  writeFile(path("old.opt"), "-eye 0 0 0\n");
+  EXPECT_EQ(runTool({"preview", "--make", path("old.opt")}).status, 1);
+  EXPECT_EQ(fileBytes(path("old.opt")), "-eye 0 0 0\n");
+}
+
+// Bands drawn by several threads give the picture one thread draws, also
+// where polygons cross bands, leave the picture or pass behind the eye.
+TEST_F(Render, BandsDrawnSideBySideGiveTheSamePicture) {
+  material(COrvColor(90, 160, 200));
+  const int side = 40;
+  for (int y = 0; y <= side; ++y)
+    for (int x = 0; x <= side; ++x) point({x - side / 2.0, y - 2.0, std::sin(x * 0.3) * std::cos(y * 0.2)});
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      int corner = y * (side + 1) + x;
+      polygon({corner, corner + 1, corner + side + 2, corner + side + 1});
+    }
+  camera({0, -1, 3}, {0, 10, 0}, 70);
+  orvtool::CSceneRenderer renderer(document, path("scene.orv"));
+  orvtool::CRenderSettings settings;
+  ASSERT_TRUE(settings.setSize("120x90"));
+  const orvtool::CRenderView view = renderer.defaultView(120.0 / 90.0);
+  settings.threads = 1;
+  int drawnByOne = 0, drawnByBands = 0;
+  const std::vector<unsigned> one = renderer.render(view, settings, &drawnByOne);
+  settings.threads = 7;
+  const std::vector<unsigned> bands = renderer.render(view, settings, &drawnByBands);
+  EXPECT_TRUE(one == bands);
+  EXPECT_GT(drawnByOne, side * side / 4);
+  EXPECT_EQ(drawnByOne, drawnByBands);
+  std::size_t background = 0;
+  for (unsigned pixel : one) background += pixel == kBackground;
+  EXPECT_GT(background, 0u);
+  EXPECT_LT(background, one.size());
+  settings.wireframe = true;
+  const std::vector<unsigned> linesByBands = renderer.render(view, settings);
+  settings.threads = 1;
+  EXPECT_TRUE(linesByBands == renderer.render(view, settings));
 }
 
 } // namespace

@@ -190,6 +190,7 @@ CDocumentSummary CDocumentSummary::of(const std::string& file, bool native, COrv
   };
   summary.materials = CMaterialListing::of(document);
   summary.scene = CSceneSummary::of(document);
+  summary.views = CViewsSummary::of(document);
   return summary;
 }
 
@@ -215,6 +216,7 @@ std::string CDocumentSummary::text() const {
   }
   materials.appendText(out);
   out += scene.text();
+  out += views.text();
   return out;
 }
 

@@ -19,31 +19,6 @@
 namespace orvtool {
 namespace {
 
-// Pictures up to 16384 pixels on a side.
-constexpr int kMaxSide = 16384;
-
-void parseSize(const std::string& text, CRenderSettings& settings) {
-  int width = 0, height = 0;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width < 1 || height < 1 ||
-      width > kMaxSide || height > kMaxSide)
-    throw CUsageError("--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSide));
-  settings.width = width;
-  settings.height = height;
-  // Fewer samples for large pictures keep the buffers within bounds.
-  long long pixels = static_cast<long long>(width) * height;
-  settings.samples = pixels > 4000000 ? 1 : pixels > 1500000 ? 2 : 3;
-}
-
-// The current camera, else the first; null when the document has none.
-TdOrv::COrvCamera* defaultCamera(TdOrv::COrvMgr* document) {
-  TdOrv::TOrvObjectMgr<TdOrv::COrvCamera>* cameras = document->getCameras();
-  const int count = cameras->getNbObjects();
-  for (int i = 0; i < count; ++i)
-    if (cameras->getOrvObject(i)->isCurrent()) return cameras->getOrvObject(i);
-  return count > 0 ? cameras->getOrvObject(0) : nullptr;
-}
-
 bool sameName(const char* name, const std::string& wanted) { return name && wanted == name; }
 
 bool writePicture(const std::string& out, const CRenderSettings& settings, const std::vector<unsigned>& pixels) {
@@ -63,7 +38,8 @@ int runRender(const std::vector<std::string>& args) {
   if (all && (arguments.has("--camera") || arguments.has("--view")))
     throw CUsageError("--all draws every camera: no --camera or --view with it");
   CRenderSettings settings;
-  if (arguments.has("--size")) parseSize(arguments.value("--size"), settings);
+  if (arguments.has("--size") && !settings.setSize(arguments.value("--size")))
+    throw CUsageError("--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(CRenderSettings::kMaxSide));
   settings.wireframe = arguments.has("--wireframe");
 
   const std::string& path = arguments.operands()[0];
@@ -92,7 +68,7 @@ int runRender(const std::vector<std::string>& args) {
     return kExitOk;
   }
 
-  CRenderView view = CRenderView::fitting(renderer.bounds(), aspect);
+  CRenderView view = renderer.defaultView(aspect);
   if (arguments.has("--camera")) {
     char* end = nullptr;
     const std::string text = arguments.value("--camera");
@@ -121,8 +97,6 @@ int runRender(const std::vector<std::string>& args) {
       report(path, "no camera or parallel view is named \"" + name + "\"");
       return kExitBadInput;
     }
-  } else if (TdOrv::COrvCamera* camera = defaultCamera(document)) {
-    view = CSceneRenderer::viewOf(*camera);
   }
   return writePicture(arguments.operands()[1], settings, renderer.render(view, settings)) ? kExitOk : kExitBadInput;
 }
