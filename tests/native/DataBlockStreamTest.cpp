@@ -72,4 +72,23 @@ TEST(DataBlockReadStream, WindowKeepsItsLastHalfForStepsBack) {
   EXPECT_EQ(stream.read(&c, 1), 0);
 }
 
+// The token readers step back one byte after they met the end; when the
+// window has just slid, the end must stay the end.
+TEST(DataBlockReadStream, TheEndStaysTheEndAfterTheWindowSlides) {
+  std::string text;
+  for (int i = 0; i < COrvXMLReadStream::kWindow; ++i) text += static_cast<char>('A' + i % 26);
+  Source source(text);
+  COrvXMLReadStream stream(&source);
+  std::string got(text.size(), 0);
+  ASSERT_EQ(stream.read(&got[0], static_cast<int>(got.size())), static_cast<int>(text.size()));
+  char c = 0;
+  EXPECT_EQ(stream.read(&c, 1), 0);
+  EXPECT_EQ(stream.read(&c, 1), 0);
+  stream.setPosition(stream.getPosition() - 1);
+  ASSERT_EQ(stream.read(&c, 1), 1);
+  EXPECT_EQ(c, text.back());
+  EXPECT_EQ(stream.read(&got[0], static_cast<int>(got.size())), 0);
+  EXPECT_EQ(stream.getPosition(), static_cast<int>(text.size()));
+}
+
 } // namespace
