@@ -218,7 +218,7 @@ void CGeometryDBIO::checkIndexes(CPolygonList& polygons, int pointCount, int mat
     CPolygon* polygon = polygons.getObject(i);
     if (!polygon) continue;
     int material = polygon->getPropertyIndex();
-    if (material < 0 || material >= materialCount) itemFailed(kBadMaterial, "polygon", i);
+    if (materialCount >= 0 && (material < 0 || material >= materialCount)) itemFailed(kBadMaterial, "polygon", i);
     auto pointsInRange = [pointCount](CVertexList& vertices) {
       const COrvVertex* vertex = vertices.data();
       for (int v = vertices.getNbObjects(); v > 0; --v, ++vertex)

@@ -801,6 +801,9 @@ bool loadHostModelText(const std::string& text, const std::string& baseFolder, H
     readModel(document, baseFolder, loaded);
     model = std::move(loaded);
     return true;
+  } catch (const std::bad_alloc&) {
+    error = "out of memory";
+    return false;
   } catch (const std::exception& e) {
     error = e.what();
     return false;
@@ -831,6 +834,9 @@ bool loadPreferences(const std::string& path, HostPreferences& prefs, std::strin
     readPreferences(Node(document, "preferences"), loaded);
     prefs = std::move(loaded);
     return true;
+  } catch (const std::bad_alloc&) {
+    error = path + ": out of memory";
+    return false;
   } catch (const std::exception& e) {
     error = path + ": " + e.what();
     return false;

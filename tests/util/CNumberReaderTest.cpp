@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "CNumberReader.h"
@@ -60,9 +61,32 @@ TEST(CNumberReader, Doubles) {
     else
       EXPECT_TRUE(n.document.messages.empty());
   }
-  for (const char* input : {"# 1", "abc", "infinity", "", "- 1"}) {
+  // A number ends at a blank or at the end; a value beyond the doubles fails.
+  for (const char* input : {"# 1", "abc", "infinity", "", "- 1", ".", "-.", "3,5", "0x1p10", "1e308", "2.5#",
+                            "1.0.0", "4.9e-324"}) {
     NumbersOver bad(input);
     EXPECT_EQ(errorOf([&] { bad.reader.readDouble(nullptr); }), "This is not a number") << input;
+  }
+  NumbersOver nul(std::string("3\0.0", 4));
+  EXPECT_EQ(errorOf([&] { nul.reader.readDouble(nullptr); }), "This is not a number");
+  NumbersOver huge(std::string(400, '9'));
+  EXPECT_EQ(errorOf([&] { huge.reader.readDouble(nullptr); }), "This is not a number");
+}
+
+// Every decimal reads as the double nearest to it, as strtod gives it.
+TEST(CNumberReader, DecimalsReadAsTheNearestDouble) {
+  const std::string cases[] = {
+      "0.1", "2.675", "0.3", "123.456", "9007199254740993", "9007199254740992.5", "0.1000000000000000055511151231257827",
+      "1.7976931348623157" + std::string(292, '0'),  // the largest double, written out
+      "0." + std::string(323, '0') + "5",            // below the smallest subnormal: rounds to it
+      "0." + std::string(307, '0') + "22250738585072011", "12345678901234567890123.25",
+      "00000000000000000000000000000001.5", "1" + std::string(300, '0') + ".5", "0.00000000000000000000000001",
+  };
+  for (const std::string& text : cases) {
+    NumbersOver n(text + " -" + text);
+    const double expected = std::strtod(text.c_str(), nullptr);
+    EXPECT_EQ(n.reader.readDouble(nullptr), expected) << text;
+    EXPECT_EQ(n.reader.readDouble(nullptr), -expected) << text;
   }
 }
 
