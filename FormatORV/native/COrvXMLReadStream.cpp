@@ -11,6 +11,8 @@ bool COrvXMLReadStream::refill() {
   if (mIndex >= kWindow) {
     std::memmove(mWindow, mWindow + kWindow - kKeep, kKeep);
     mIndex = kKeep;
+    // The kept bytes are all read: a source at its end must not give them again.
+    mFill = kKeep;
   }
   int got = 0;
   try {

@@ -72,4 +72,21 @@ TEST(DataBlockReadStream, WindowKeepsItsLastHalfForStepsBack) {
   EXPECT_EQ(stream.read(&c, 1), 0);
 }
 
+// Read a byte at a time as the token reader does, a block ends once, also
+// when its end falls where the window is full.
+TEST(DataBlockReadStream, EndsOnceWhateverItsLength) {
+  for (int length : {0, 1, 511, 512, 1023, 1024, 1025, 1536, 2048, 2049, 4096}) {
+    std::string text;
+    for (int i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+    Source source(text);
+    COrvXMLReadStream stream(&source);
+    std::string got;
+    char c = 0;
+    while (stream.read(&c, 1) == 1 && got.size() <= text.size()) got += c;
+    EXPECT_EQ(got, text) << length;
+    EXPECT_EQ(stream.read(&c, 1), 0) << length;
+    EXPECT_EQ(stream.getPosition(), length);
+  }
+}
+
 } // namespace
