@@ -15,9 +15,12 @@ Host& host() {
   return instance;
 }
 
-void Host::reset(const HostModel& model) {
-  mModel = model;
-  mBackgroundPicture = model.backgroundPicture.empty() ? IO::Location() : IO::Location(model.backgroundPicture.c_str());
+void Host::reset(const HostModel& model) { reset(HostModel(model)); }
+
+void Host::reset(HostModel&& model) {
+  mModel = std::move(model);
+  mBackgroundPicture =
+      mModel.backgroundPicture.empty() ? IO::Location() : IO::Location(mModel.backgroundPicture.c_str());
   mFileTypes.clear();
   mHandlers.clear();
   mInstallAttempts.clear();
@@ -27,11 +30,13 @@ void Host::reset(const HostModel& model) {
   mCancelAt = 0;
   mCancelRequested = false;
   mCancelChecks = 0;
+  mHighestProcessValue = 0;
+  mCancelSeen = false;
   mAlerts.clear();
   mDebugLines.clear();
   mAccessChanges.clear();
   mAccess3D = false;
-  mDatabase = model.database;
+  mDatabase = mModel.database;
   mLastBody = 0;
   mHandles.clear();
   mNextHandle = 1;
@@ -41,6 +46,8 @@ void Host::reset(const HostModel& model) {
 
 std::optional<GSErrCode> Host::fault(const std::string& service, const std::string& qualifier,
                                      const std::string& index) const {
+  // Most models inject no failure: no key to build.
+  if (mModel.faults.empty()) return std::nullopt;
   if (!qualifier.empty() && !index.empty()) {
     auto found = mModel.faults.find(service + ":" + qualifier + ":" + index);
     if (found != mModel.faults.end()) return found->second;
@@ -177,9 +184,11 @@ GSErrCode Host::processWindow(API_RequestCode code, void* par1, void* par2) {
   } else if (code == APIIo_SetProcessValueID) {
     if (par1 == nullptr) return APIERR_BADPARS;
     mLastProcessValue = *static_cast<Int32*>(par1);
+    if (mLastProcessValue > mHighestProcessValue) mHighestProcessValue = mLastProcessValue;
     if (mCancelAt > 0 && mLastProcessValue >= mCancelAt) mCancelRequested = true;
   } else if (code == APIIo_IsProcessCanceledID) {
     ++mCancelChecks;
+    if (mCancelRequested) mCancelSeen = true;
     return mCancelRequested ? 1 : 0;
   } else if (code == APIIo_CloseProcessWindowID) {
     mProcessEvents.push_back({"CPWD", "", 0});
@@ -202,8 +211,9 @@ GSErrCode Host::elementGetNum(API_ElemTypeID typeID, Int32* count) {
 
 GSErrCode Host::elementGet(API_Element* element) {
   if (element == nullptr) return APIERR_BADPARS;
-  if (auto error = fault("elementGet", std::to_string(element->header.typeID), std::to_string(element->header.index)))
-    return *error;
+  if (!mModel.faults.empty())
+    if (auto error = fault("elementGet", std::to_string(element->header.typeID), std::to_string(element->header.index)))
+      return *error;
   if (mDatabase != APIWind_FloorPlan) return APIERR_BADDATABASE;
   Int32 index = element->header.index;
   if (element->header.typeID == API_CamSetID) {
@@ -281,7 +291,9 @@ GSErrCode Host::get3DComponent(API_Component3D* component) {
   if (component == nullptr) return APIERR_BADPARS;
   API_3DTypeID typeID = component->header.typeID;
   Int32 index = component->header.index;
-  if (auto error = fault("get3DComponent", std::to_string(typeID), std::to_string(index))) return *error;
+  // Called for every polygon, vertex and edge: the key's texts only when a failure may be set.
+  if (!mModel.faults.empty())
+    if (auto error = fault("get3DComponent", std::to_string(typeID), std::to_string(index))) return *error;
   if (typeID == API_BodyID) {
     Int32 total = 0;
     get3DNum(API_BodyID, &total);

@@ -37,6 +37,8 @@ class HOSTKIT_API Host {
 public:
   // Forgets everything and takes model as the host's content.
   void reset(const HostModel& model = HostModel());
+  // The same, taking the model over without a copy (a large model is loaded once).
+  void reset(HostModel&& model);
   HostModel& model() { return mModel; }
 
   // The table handed to an add-on; slots named in the model's emptySlots are null.
@@ -61,6 +63,10 @@ public:
   bool processWindowOpen() const { return mProcessWindowOpen; }
   Int32 lastProcessValue() const { return mLastProcessValue; }
   Int32 cancelChecks() const { return mCancelChecks; }
+  // The highest value given to "SPRV", and whether the add-on asked for a
+  // cancel ("PCAN") after one was requested.
+  Int32 highestProcessValue() const { return mHighestProcessValue; }
+  bool cancelSeen() const { return mCancelSeen; }
   const std::vector<AlertRecord>& alerts() const { return mAlerts; }
   const std::vector<std::string>& debugLines() const { return mDebugLines; }
   const std::vector<Int32>& accessChanges() const { return mAccessChanges; }
@@ -116,6 +122,8 @@ private:
   Int32 mCancelAt = 0;
   bool mCancelRequested = false;
   Int32 mCancelChecks = 0;
+  Int32 mHighestProcessValue = 0;
+  bool mCancelSeen = false;
   std::vector<AlertRecord> mAlerts;
   std::vector<std::string> mDebugLines;
   std::vector<Int32> mAccessChanges;

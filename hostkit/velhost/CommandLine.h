@@ -5,7 +5,7 @@
 namespace Velhost {
 
 struct CommandLine {
-  std::string command;      // "save", "types" or "help"
+  std::string command;      // "save", "types", "help" or "version"
   std::string addon;
   std::string model;
   int type = 0;
@@ -15,6 +15,7 @@ struct CommandLine {
   int cancelAt = 0;
   std::string dialogScript;
   bool noDialog = false;
+  std::string templateFile;
 };
 
 // False with a message when the arguments do not make a command.

@@ -6,6 +6,7 @@
 #include <new>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "Host.h"
 #include "HostModelLoader.h"
 #include "IOLocation.h"
+#include "TemplateOption.h"
 
 namespace {
 
@@ -63,6 +65,16 @@ void printAlerts() {
   }
 }
 
+// Says why --cancel-at did not cancel, when it did not.
+void reportCancel(int cancelAt) {
+  const HostKit::Host& host = HostKit::host();
+  if (!host.cancelRequested())
+    std::printf("velhost: --cancel-at %d: no cancel, the progress went only up to %d\n", cancelAt,
+                static_cast<int>(host.highestProcessValue()));
+  else if (!host.cancelSeen())
+    std::printf("velhost: --cancel-at %d: the add-on did not ask for the cancel before the save ended\n", cancelAt);
+}
+
 int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
   auto found = HostKit::host().handlers().find(static_cast<Int16>(line.type));
   if (found == HostKit::host().handlers().end()) {
@@ -81,6 +93,7 @@ int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
   GSErrCode result = found->second(&params);
   for (const std::string& line : HostKit::dialogLog()) std::printf("velhost: dialog %s\n", line.c_str());
   printAlerts();
+  if (line.cancelAt > 0) reportCancel(line.cancelAt);
   std::printf("velhost: result 0x%08X (%s)\n", static_cast<unsigned>(result), HostKit::resultText(result));
   loader.releaseData();
   return result == NoError ? 0 : 1;
@@ -133,6 +146,10 @@ int run(int argc, char** argv) {
     std::fputs(Velhost::usageText(), stdout);
     return 0;
   }
+  if (line.command == "version") {
+    std::printf("velhost %s\n", VELHOST_VERSION);
+    return 0;
+  }
   HostKit::HostModel model;
   if (!line.model.empty() && !HostKit::loadHostModel(line.model, model, error)) {
     std::fprintf(stderr, "velhost: %s\n", error.c_str());
@@ -142,7 +159,14 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "velhost: %s\n", error.c_str());
     return 2;
   }
-  HostKit::host().reset(model);
+  if (!line.templateFile.empty() &&
+      !Velhost::applyTemplateOption(model.preferences, HostKit::utf8ToAnsi(absolutePath(line.templateFile)),
+                                    line.type, error)) {
+    std::fprintf(stderr, "velhost: %s\n", error.c_str());
+    return 2;
+  }
+  const int applicationKind = model.applicationKind;
+  HostKit::host().reset(std::move(model));
   HostKit::host().setCancelAt(line.cancelAt);
   if (!line.dialogScript.empty() && !HostKit::loadDialogScript(line.dialogScript, error)) {
     std::fprintf(stderr, "velhost: %s\n", error.c_str());
@@ -156,8 +180,8 @@ int run(int argc, char** argv) {
   }
   loader.handOverTable();
   HostKit::LoadReport report;
-  if (!loader.runLoadProtocol(model.applicationKind, report)) {
-    std::printf("velhost: the add-on does not run under application kind %d\n", model.applicationKind);
+  if (!loader.runLoadProtocol(applicationKind, report)) {
+    std::printf("velhost: the add-on does not run under application kind %d\n", applicationKind);
     return 3;
   }
   std::printf("velhost: loaded \"%s\"\n", ansiToUtf8(report.name).c_str());

@@ -55,6 +55,42 @@ TEST_F(Velhost, HelpAndUsageErrors) {
   EXPECT_TRUE(printed("cannot load /no/such/addon.so"));
 }
 
+TEST_F(Velhost, VersionIsPrinted) {
+  ASSERT_EQ(runCommand(kVelhost + " --version", output), 0);
+  EXPECT_EQ(output.rfind("velhost ", 0), 0u) << output;
+  EXPECT_NE(output.find_first_of("0123456789"), std::string::npos) << output;
+}
+
+// A model of `count` points on a line, each three with a triangle.
+std::string lineModel(int count) {
+  std::string vertices, polygons;
+  for (int i = 0; i < count; ++i) {
+    vertices += (i ? "," : "") + std::string("[") + std::to_string(i) + ",0," + std::to_string(i % 3) + "]";
+    if (i % 3 == 2)
+      polygons += std::string(polygons.empty() ? "" : ",") + "{\"contours\": [[" + std::to_string(i - 2) + "," +
+                  std::to_string(i - 1) + "," + std::to_string(i) + "]], \"material\": 1}";
+  }
+  return R"({"application": {"kind": 0}, "projection": {"perspective": true}, "materials": [{"name": "M"}],
+             "elements": [{"bodies": [{"vertices": [)" +
+         vertices + R"(], "polygons": [)" + polygons + "]}]}]}";
+}
+
+TEST_F(Velhost, CancelAtSaysWhyNoCancelHappened) {
+  // The progress never reaches the value.
+  EXPECT_EQ(save(1, "--cancel-at 100000", lineModel(3)), 0) << output;
+  EXPECT_TRUE(printed("velhost: --cancel-at 100000: no cancel, the progress went only up to 3\n")) << output;
+  // Requested, but the export finished before it asked again.
+  EXPECT_EQ(save(1, "--cancel-at 1", lineModel(3)), 0) << output;
+  EXPECT_TRUE(printed("velhost: --cancel-at 1: the add-on did not ask for the cancel before the save ended\n"))
+      << output;
+  // A model long enough for the export to ask: cancelled, nothing to explain,
+  // and the document of the save before stays.
+  const std::string before = folder.read("house.orv");
+  EXPECT_EQ(save(1, "--cancel-at 1", lineModel(3000)), 1) << output;
+  EXPECT_FALSE(printed("--cancel-at 1:")) << output;
+  EXPECT_EQ(folder.read("house.orv"), before);
+}
+
 TEST_F(Velhost, TypesListsTheRegistrationAndBothHandlers) {
   ASSERT_EQ(run("types"), 0) << output;
   EXPECT_TRUE(printed("velhost: loaded \"Vel*morine Out\"\n"));
