@@ -62,9 +62,9 @@ private:
 };
 
 // The texts the writer produces ("-12", "0.500000", after optional white
-// space and with nothing after them) convert to the same value through the
-// C library's number conversion as through its scanf, which uses that
-// conversion itself; they are read directly, any other text goes to scanf.
+// space and with nothing after them) are read directly, to the value scanf
+// gives them (scanf converts with the C library's strtod, which rounds
+// correctly); any other text goes to scanf itself.
 const char* plainNumberStart(const char* text, bool fraction, std::size_t maxDigits) {
   while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
   const char* start = text;
@@ -82,7 +82,7 @@ const char* plainNumberStart(const char* text, bool fraction, std::size_t maxDig
 
 bool scanPlain(const char* text, double* value) {
   static locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-  const char* start = cLocale ? plainNumberStart(text, true, 400) : nullptr;
+  const char* start = plainNumberStart(text, true, 400);
   if (!start) return false;
   // At most 15 digits make an integer that a double holds exactly, and a
   // power of ten up to 10^22 is exact too: their quotient, rounded once, is
@@ -104,6 +104,7 @@ bool scanPlain(const char* text, double* value) {
     if (point) ++decimals;
   }
   if (count > 15 || decimals > 22) {
+    if (!cLocale) return false;
     *value = strtod_l(start, nullptr, cLocale);
     return true;
   }
