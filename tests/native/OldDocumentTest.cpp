@@ -84,6 +84,7 @@ TEST(OldDocument, ViewsOfTheFileTakeTheDocumentSettings) {
     MemoryStream stream(text.str());
     ASSERT_EQ(doc->read(&stream), 0) << revision << ::testing::PrintToString(feedback.texts());
     EXPECT_TRUE(feedback.messages.empty()) << revision << ::testing::PrintToString(feedback.texts());
+    EXPECT_EQ(doc->getProperties()->getNbObjects(), 1) << revision;
     ASSERT_EQ(doc->getLights()->getNbObjects(), 1) << revision;
     EXPECT_STREQ(doc->getLights()->getOrvObject(0)->getName(), "Sun");
     EXPECT_FALSE(doc->getLights()->getOrvObject(0)->getActive()) << revision;
