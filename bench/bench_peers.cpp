@@ -5,8 +5,13 @@
 //   pugixml + fast_float   the same document into flat arrays
 //   tinyobjloader, Open Asset Import Library   the same mesh as OBJ
 //   std::to_chars OBJ writer   the same mesh written from flat arrays
-//   pugixml                the XML benchmark's document as a tree
-//   strtod                 the coordinates of the points block
+//   pugixml, libxml2       the XML benchmark's document as a tree
+//   strtod, std::from_chars, fast_float   the coordinates of a points block
+//   memcpy                 the document's bytes read from the file and copied:
+//                          the ceiling of any reader
+// and velhost saving a host model of as many quads through the add-on, with
+// the share of the run that is the host stand-in's own (loading the model
+// and the add-on: `velhost types`).
 // Every case runs in a process of its own (this program started again with
 // the case's name), so that its peak resident memory (getrusage) is its own;
 // each is run several rounds and the median time is given. Ratios are peer
@@ -30,12 +35,14 @@
 #include <string>
 #include <vector>
 
+#include <libxml/parser.h>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <fast_float/fast_float.h>
 #include <pugixml.hpp>
 #include <tiny_obj_loader.h>
 
+#include "BenchHostModel.h"
 #include "COrvR.h"
 #include "CNumberReader.h"
 #include "CXMLTreeReader.h"
@@ -116,6 +123,8 @@ public:
   bool getPolygon(COrvMgr*, COrvPolygon*, int) override { return false; }
   FlatMesh mesh;
 };
+
+long fileSize(const std::string& path);
 
 double seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -312,6 +321,22 @@ double readPugiFastFloat(int count, const std::string& dir) {
   return mesh.points() == static_cast<size_t>(count) && mesh.polygons() == static_cast<size_t>(count) ? elapsed : -1;
 }
 
+// The ceiling: the document's bytes read from the file in one piece and
+// copied once more, as a parser's buffer would take them.
+double readMemcpy(int count, const std::string& dir) {
+  long size = fileSize(orvPath(dir, count));
+  if (size <= 0) return -1;
+  auto start = std::chrono::steady_clock::now();
+  FILE* file = std::fopen(orvPath(dir, count).c_str(), "rb");
+  if (!file) return -1;
+  std::unique_ptr<char[]> bytes(new char[static_cast<size_t>(size)]), copy(new char[static_cast<size_t>(size)]);
+  size_t got = std::fread(bytes.get(), 1, static_cast<size_t>(size), file);
+  std::fclose(file);
+  std::memcpy(copy.get(), bytes.get(), got);
+  double elapsed = seconds(start);
+  return got == static_cast<size_t>(size) && copy[got - 1] == '\n' ? elapsed : -1;
+}
+
 double readTinyObj(int count, const std::string& dir) {
   auto start = std::chrono::steady_clock::now();
   tinyobj::ObjReaderConfig config;
@@ -393,6 +418,17 @@ double xmlPugi(int, const std::string&) {
   });
 }
 
+double xmlLibxml2(int, const std::string&) {
+  const std::string& doc = XmlBenchDocument();
+  return bestOf(10, [&] {
+    xmlDocPtr tree = xmlReadMemory(doc.data(), static_cast<int>(doc.size()), "bench.xml", nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_HUGE);
+    bool ok = tree && xmlDocGetRootElement(tree);
+    xmlFreeDoc(tree);
+    return ok;
+  });
+}
+
 // The coordinates of the points block, read by the library's number reader
 // and by strtod; also counts the values that are not strtod's (the nearest).
 class TextStream : public COrvStream {
@@ -464,6 +500,76 @@ double numbersStrtod(int count, const std::string&) {
   });
 }
 
+// The same text through std::from_chars and fast_float, each value at its
+// blanks; both give the nearest double.
+template <class Parse>
+double numbersWith(int count, Parse parse) {
+  const std::string& text = numberText(count / 4);
+  std::vector<double> values(3 * static_cast<size_t>(count / 4));
+  return bestOf(3, [&] {
+    const char* at = text.data();
+    const char* end = at + text.size();
+    for (double& v : values) {
+      while (at < end && (*at == ' ' || *at == '\n')) ++at;
+      at = parse(at, end, v);
+      if (!at) return false;
+    }
+    return true;
+  });
+}
+
+double numbersFromChars(int count, const std::string&) {
+  return numbersWith(count, [](const char* at, const char* end, double& v) -> const char* {
+    auto r = std::from_chars(at, end, v);
+    return r.ec == std::errc() ? r.ptr : nullptr;
+  });
+}
+
+double numbersFastFloat(int count, const std::string&) {
+  return numbersWith(count, [](const char* at, const char* end, double& v) -> const char* {
+    auto r = fast_float::from_chars(at, end, v);
+    return r.ec == std::errc() ? r.ptr : nullptr;
+  });
+}
+
+// velhost with the add-on on the host model of `count` quads (written by the
+// driver): loading only (`types`) and the whole save. Reports the child's
+// peak resident kilobytes besides the seconds.
+std::string hostModelPath(const std::string& dir, int count) {
+  return dir + "/peers_" + std::to_string(count) + ".json";
+}
+
+double runVelhost(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(&argument[0]);
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  auto start = std::chrono::steady_clock::now();
+  pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    FILE* quiet = std::freopen("/dev/null", "w", stdout);
+    (void)quiet;
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (wait4(child, &status, 0, &usage) != child) return -1;
+  double elapsed = seconds(start);
+  gNotNearest = usage.ru_maxrss;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1;
+}
+
+double velhostLoad(int count, const std::string& dir) {
+  return runVelhost({VELHOST_PATH, "types", "--addon", ADDON_PATH, "--model", hostModelPath(dir, count)});
+}
+
+double velhostSave(int count, const std::string& dir) {
+  return runVelhost({VELHOST_PATH, "save", "--addon", ADDON_PATH, "--model", hostModelPath(dir, count), "--type",
+                     "1", "--out", dir + "/peers_" + std::to_string(count) + "_velhost.orv"});
+}
+
 // Nothing: the resident memory of the program itself.
 double baseline(int, const std::string&) { return 0.0; }
 
@@ -477,6 +583,8 @@ const Case kCases[] = {
     {"read-ours-storage", readOursStorage}, {"read-pugixml-fastfloat", readPugiFastFloat},
     {"read-tinyobjloader", readTinyObj}, {"read-assimp", readAssimp},  {"xml-ours", xmlOurs},
     {"xml-pugixml", xmlPugi},          {"numbers-ours", numbersOurs}, {"numbers-strtod", numbersStrtod},
+    {"read-memcpy", readMemcpy},       {"xml-libxml2", xmlLibxml2},   {"numbers-fromchars", numbersFromChars},
+    {"numbers-fastfloat", numbersFastFloat}, {"velhost-load", velhostLoad}, {"velhost-save", velhostSave},
     {"baseline", baseline},
 };
 
@@ -585,6 +693,18 @@ int main(int argc, char** argv) {
   Measure xmlPugiM = m("xml-pugixml");
   Measure numbersOursM = m("numbers-ours");
   Measure numbersStrtodM = m("numbers-strtod");
+  Measure memcpyM = m("read-memcpy");
+  Measure xmlLibxml2M = m("xml-libxml2");
+  Measure fromCharsM = m("numbers-fromchars");
+  Measure fastFloatM = m("numbers-fastfloat");
+  int bodies = (count + BenchHostModel::kPolygonsPerBody - 1) / BenchHostModel::kPolygonsPerBody;
+  int quads = bodies * BenchHostModel::kPolygonsPerBody;
+  bool haveModel = BenchHostModel::write(hostModelPath(dir, quads), bodies);
+  Measure velhostLoadM = haveModel ? median(self, "velhost-load", quads, dir, rounds) : Measure();
+  Measure velhostSaveM = haveModel ? median(self, "velhost-save", quads, dir, rounds) : Measure();
+  // The peak of velhost itself, not of the program that started it.
+  velhostLoadM.peakMB = velhostLoadM.extra / 1024.0;
+  velhostSaveM.peakMB = velhostSaveM.extra / 1024.0;
 
   std::printf("\n%d points + %d quads: document %.1f MB, OBJ %.1f MB; median of %d rounds, each case its own process\n",
               count, count, fileSize(orvPath(dir, count)) / 1e6, fileSize(objPath(dir, count)) / 1e6, rounds);
@@ -596,14 +716,31 @@ int main(int argc, char** argv) {
   row("read through an external storage", "read-ours-storage", readStorageM, "pugixml + fast_float", pugiM,
       ">= 1.5x");
   row("write from the document model", "write-ours", writeOursM, "std::to_chars OBJ writer", writeObjM, ">= 1.0x");
+  row("read into the document model", "read-ours", readOursM, "memcpy of the bytes (ceiling)", memcpyM, "");
+  row("read through an external storage", "read-ours-storage", readStorageM, "memcpy of the bytes (ceiling)", memcpyM,
+      "");
   row("XML tree reader (XML bench document)", "xml-ours", xmlOursM, "pugixml", xmlPugiM, ">= 0.5x");
+  row("XML tree reader (XML bench document)", "xml-ours", xmlOursM, "libxml2", xmlLibxml2M, "");
   row("number reader (points text)", "numbers-ours", numbersOursM, "strtod", numbersStrtodM, ">= 4.0x");
+  row("number reader (points text)", "numbers-ours", numbersOursM, "std::from_chars", fromCharsM, "");
+  row("number reader (points text)", "numbers-ours", numbersOursM, "fast_float", fastFloatM, "");
   std::printf("numbers not the nearest double (not strtod's): %ld of %d\n", numbersOursM.extra, 3 * (count / 4));
   Measure base = runChild(self, "baseline", count, dir);
   std::printf("memory while reading into the document model: %.1f bytes per point + quad (peak %.1f MB less the "
               "program's own %.1f MB; %.1f with it; target <= 170); with an external storage %.1f MB\n",
               (readOursM.peakMB - base.peakMB) * 1048576.0 / count, readOursM.peakMB, base.peakMB,
               readOursM.peakMB * 1048576.0 / count, readStorageM.peakMB);
+
+  if (velhostLoadM.seconds > 0 && velhostSaveM.seconds > 0)
+    std::printf("velhost save of %d quads: %.3f s (peak %.1f MB); loading the model and the add-on %.3f s: the "
+                "stand-in's own share %.0f%% (target under 33%%); the export's own %.3f s\n",
+                quads, velhostSaveM.seconds, velhostSaveM.peakMB, velhostLoadM.seconds,
+                100.0 * velhostLoadM.seconds / velhostSaveM.seconds, velhostSaveM.seconds - velhostLoadM.seconds);
+  else
+    std::printf("velhost save of %d quads: failed\n", quads);
+  std::remove(hostModelPath(dir, quads).c_str());
+  std::remove((dir + "/peers_" + std::to_string(quads) + "_velhost.orv").c_str());
+  std::remove((dir + "/._peers_" + std::to_string(quads) + "_velhost.orv").c_str());
 
   // Linear in time and memory: the same read at a tenth and at four times the size.
   std::printf("\nscaling of the read into the document model (one round each):\n");

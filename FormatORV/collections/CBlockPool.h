@@ -68,6 +68,7 @@ private:
   struct Chunk {
     Chunk* next;
     std::size_t bytes;
+    bool large;  // from Platform::allocateLargeBlock, else from malloc
   };
   void newChunk();
 
@@ -77,6 +78,7 @@ private:
   char* mEnd = nullptr;
   Chunk* mChunks = nullptr;
   std::size_t mChunkBlocks;  // blocks in the next chunk; grows up to a limit
+  bool mGrown = false;       // the limit is reached: further chunks are large blocks
   std::size_t mReserved = 0;
 };
 

@@ -32,5 +32,14 @@ std::string utf8ToAnsi(const std::string& text);
 // Monotonic clock in milliseconds.
 long long clockMilliseconds();
 
+// Memory for the large element pools: `bytes` (a multiple of kLargeBlockAlign)
+// straight from the system, aligned to kLargeBlockAlign and backed by huge
+// pages where the system offers them, so that a large document is read with
+// far fewer page faults. Null when it cannot be had (the caller then uses the
+// C allocator). Given back with the same size.
+constexpr std::size_t kLargeBlockAlign = std::size_t(2) << 20;
+void* allocateLargeBlock(std::size_t bytes);
+void releaseLargeBlock(void* block, std::size_t bytes);
+
 } // namespace Platform
 } // namespace TdOrv

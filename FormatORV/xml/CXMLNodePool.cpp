@@ -22,8 +22,8 @@ namespace {
 
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kClasses = CXMLNodePool::kMaxBlock / kGranule;
-// Blocks moved between a thread and the shared store at a time; a thread
-// keeps at most two batches of a size.
+// Blocks a thread's list of a size reaches before it is set aside; a thread
+// keeps at most two lists of a size (more go back to the shared store whole).
 constexpr std::size_t kBatch = 256;
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
@@ -107,7 +107,8 @@ CSharedStore& Store() {
 // Trivially destructible: a thread's lists outlive any destructor order; the
 // blocks a finished thread held stay in their chunks.
 struct ThreadLists {
-  FreeList lists[kClasses];
+  FreeList lists[kClasses];  // blocks handed out first
+  FreeList spare[kClasses];  // a full list set aside, or none
 };
 thread_local ThreadLists tLists;
 
@@ -117,7 +118,15 @@ void* CXMLNodePool::Allocate(std::size_t size) {
   if (size == 0 || size > kMaxBlock) return ::operator new(size);
   std::size_t c = (size - 1) / kGranule;
   FreeList& list = tLists.lists[c];
-  if (!list.head) list = Store().TakeBatch(c);
+  if (!list.head) {
+    FreeList& spare = tLists.spare[c];
+    if (spare.head) {
+      list = spare;
+      spare = FreeList{nullptr, 0};
+    } else {
+      list = Store().TakeBatch(c);
+    }
+  }
   FreeBlock* block = list.head;
   Unpoison(block, (c + 1) * kGranule);
   list.head = block->next;
@@ -134,15 +143,13 @@ void CXMLNodePool::Release(void* block, std::size_t size) noexcept {
   std::size_t c = (size - 1) / kGranule;
   FreeList& list = tLists.lists[c];
   FreeBlock* freed = static_cast<FreeBlock*>(block);
-  if (list.count >= 2 * kBatch) {
-    // Hand the first kBatch blocks back to the store, keep the rest.
-    FreeList batch{list.head, kBatch};
-    FreeBlock* last = list.head;
-    for (std::size_t i = 1; i < kBatch; ++i) last = last->next;
-    list.head = last->next;
-    list.count -= kBatch;
-    last->next = nullptr;
-    Store().GiveBatch(c, batch);
+  if (list.count >= kBatch) {
+    // The list is set aside whole (an earlier spare goes back to the store):
+    // no walk along the list to split it.
+    FreeList& spare = tLists.spare[c];
+    if (spare.head) Store().GiveBatch(c, spare);
+    spare = list;
+    list = FreeList{nullptr, 0};
   }
   Unpoison(freed, sizeof(FreeBlock));
   freed->next = list.head;

@@ -15,9 +15,12 @@ Host& host() {
   return instance;
 }
 
-void Host::reset(const HostModel& model) {
-  mModel = model;
-  mBackgroundPicture = model.backgroundPicture.empty() ? IO::Location() : IO::Location(model.backgroundPicture.c_str());
+void Host::reset(const HostModel& model) { reset(HostModel(model)); }
+
+void Host::reset(HostModel&& model) {
+  mModel = std::move(model);
+  mBackgroundPicture =
+      mModel.backgroundPicture.empty() ? IO::Location() : IO::Location(mModel.backgroundPicture.c_str());
   mFileTypes.clear();
   mHandlers.clear();
   mInstallAttempts.clear();
@@ -33,7 +36,7 @@ void Host::reset(const HostModel& model) {
   mDebugLines.clear();
   mAccessChanges.clear();
   mAccess3D = false;
-  mDatabase = model.database;
+  mDatabase = mModel.database;
   mLastBody = 0;
   mHandles.clear();
   mNextHandle = 1;

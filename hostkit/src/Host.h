@@ -37,6 +37,8 @@ class HOSTKIT_API Host {
 public:
   // Forgets everything and takes model as the host's content.
   void reset(const HostModel& model = HostModel());
+  // The same, taking the model over without a copy (a large model is loaded once).
+  void reset(HostModel&& model);
   HostModel& model() { return mModel; }
 
   // The table handed to an add-on; slots named in the model's emptySlots are null.

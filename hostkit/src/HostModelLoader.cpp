@@ -196,24 +196,34 @@ const Keys kModelerKeys{
     "version",
 };
 
-// Members are read through a node that knows its place in the file.
+// Members are read through a node that knows its place in the file. The
+// place is kept as a link to the parent node and a member name or an index,
+// and spelled out only when a message needs it: a large model is walked
+// without building a text per value. A node lives no longer than its parent.
 class Node {
 public:
-  Node(const json& value, std::string where) : mValue(value), mWhere(std::move(where)) {}
+  Node(const json& value, std::string where) : mValue(value), mLabel(std::move(where)) {}
 
-  const std::string& where() const { return mWhere; }
+  std::string where() const {
+    if (!mParent) return mLabel;
+    std::string place = mParent->where();
+    if (mKey) return place + "." + mKey;
+    return place + "[" + std::to_string(mIndex) + "]";
+  }
   const json& value() const { return mValue; }
   bool isNull() const { return mValue.is_null(); }
   // A member that is present, null included: a null member is a wrongly typed value, not a default.
   bool has(const char* key) const { return mValue.is_object() && mValue.contains(key); }
   Node operator[](const char* key) const {
-    if (!mValue.is_object() || !mValue.contains(key)) fail(mWhere, std::string("member \"") + key + "\" is missing");
-    return Node(mValue[key], mWhere + "." + key);
+    if (!mValue.is_object()) fail(where(), std::string("member \"") + key + "\" is missing");
+    auto found = mValue.find(key);
+    if (found == mValue.end()) fail(where(), std::string("member \"") + key + "\" is missing");
+    return Node(*found, this, key, 0);
   }
-  Node at(size_t i) const { return Node(mValue.at(i), mWhere + "[" + std::to_string(i) + "]"); }
+  Node at(size_t i) const { return Node(mValue.at(i), this, nullptr, i); }
 
   void requireObject() const {
-    if (!mValue.is_object()) fail(mWhere, "an object is expected");
+    if (!mValue.is_object()) fail(where(), "an object is expected");
   }
   // An object whose members are all named in keys.
   void requireObject(const Keys& keys) const {
@@ -221,22 +231,22 @@ public:
     for (auto it = mValue.begin(); it != mValue.end(); ++it) {
       bool known = false;
       for (const char* key : keys) known = known || it.key() == key;
-      if (!known) fail(mWhere, "unknown member \"" + it.key() + "\"");
+      if (!known) fail(where(), "unknown member \"" + it.key() + "\"");
     }
   }
   size_t arraySize(Int64 limit = kMaxCount) const {
-    if (!mValue.is_array()) fail(mWhere, "an array is expected");
-    if (static_cast<Int64>(mValue.size()) > limit) fail(mWhere, "too many entries");
+    if (!mValue.is_array()) fail(where(), "an array is expected");
+    if (static_cast<Int64>(mValue.size()) > limit) fail(where(), "too many entries");
     return mValue.size();
   }
   double number() const {
-    if (!mValue.is_number()) fail(mWhere, "a number is expected");
+    if (!mValue.is_number()) fail(where(), "a number is expected");
     double v = mValue.get<double>();
-    if (!std::isfinite(v)) fail(mWhere, "a finite number is expected");
+    if (!std::isfinite(v)) fail(where(), "a finite number is expected");
     return v;
   }
   Int64 integer(Int64 low, Int64 high) const {
-    if (!mValue.is_number_integer()) fail(mWhere, "an integer is expected");
+    if (!mValue.is_number_integer()) fail(where(), "an integer is expected");
     return inRange(mValue.get<Int64>(), low, high);
   }
   // A result code: an integer, or a text such as "0x81060001" or "-5".
@@ -245,15 +255,15 @@ public:
     return integer(low, high);
   }
   bool boolean() const {
-    if (!mValue.is_boolean()) fail(mWhere, "true or false is expected");
+    if (!mValue.is_boolean()) fail(where(), "true or false is expected");
     return mValue.get<bool>();
   }
   std::string text() const {
-    if (!mValue.is_string()) fail(mWhere, "a text is expected");
+    if (!mValue.is_string()) fail(where(), "a text is expected");
     return mValue.get<std::string>();
   }
   void vector(double* out, size_t n) const {
-    if (arraySize() != n) fail(mWhere, std::to_string(n) + " numbers are expected");
+    if (arraySize() != n) fail(where(), std::to_string(n) + " numbers are expected");
     for (size_t i = 0; i < n; ++i) out[i] = at(i).number();
   }
   Vec3 vec3() const {
@@ -264,7 +274,7 @@ public:
 
 private:
   Int64 inRange(Int64 v, Int64 low, Int64 high) const {
-    if (v < low || v > high) fail(mWhere, "out of range " + std::to_string(low) + " to " + std::to_string(high));
+    if (v < low || v > high) fail(where(), "out of range " + std::to_string(low) + " to " + std::to_string(high));
     return v;
   }
   // "0x81060001" or "-5": error codes may be written in hexadecimal.
@@ -275,15 +285,21 @@ private:
     long long v = std::strtoll(s.c_str(), &end, 0);
     if (s.empty() || *end != '\0' || errno != 0) {
       unsigned long long u = std::strtoull(s.c_str(), &end, 0);
-      if (s.empty() || *end != '\0') fail(mWhere, "an integer is expected");
+      if (s.empty() || *end != '\0') fail(where(), "an integer is expected");
       return static_cast<Int64>(static_cast<Int32>(static_cast<UInt32>(u)));
     }
     if (v > 0x7FFFFFFFLL && v <= 0xFFFFFFFFLL) return static_cast<Int32>(static_cast<UInt32>(v));
     return v;
   }
 
+  Node(const json& value, const Node* parent, const char* key, size_t index)
+      : mValue(value), mParent(parent), mKey(key), mIndex(index) {}
+
   const json& mValue;
-  std::string mWhere;
+  const Node* mParent = nullptr;  // none for the root
+  const char* mKey = nullptr;     // the member name under the parent, else
+  size_t mIndex = 0;              // the index in the parent array
+  std::string mLabel;             // the root's name
 };
 
 template <typename T>
@@ -758,6 +774,16 @@ bool readFile(const std::string& path, std::string& text, std::string& error) {
   if (!in) {
     error = "cannot open " + path;
     return false;
+  }
+  // A regular file is read in one piece; anything else through a stream buffer.
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size >= 0) {
+    in.seekg(0, std::ios::beg);
+    text.resize(static_cast<size_t>(size));
+    if (in.read(&text[0], size) && in.gcount() == size) return true;
+    in.clear();
+    in.seekg(0, std::ios::beg);
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();

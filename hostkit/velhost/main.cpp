@@ -6,6 +6,7 @@
 #include <new>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,7 +165,8 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "velhost: %s\n", error.c_str());
     return 2;
   }
-  HostKit::host().reset(model);
+  const int applicationKind = model.applicationKind;
+  HostKit::host().reset(std::move(model));
   HostKit::host().setCancelAt(line.cancelAt);
   if (!line.dialogScript.empty() && !HostKit::loadDialogScript(line.dialogScript, error)) {
     std::fprintf(stderr, "velhost: %s\n", error.c_str());
@@ -178,8 +180,8 @@ int run(int argc, char** argv) {
   }
   loader.handOverTable();
   HostKit::LoadReport report;
-  if (!loader.runLoadProtocol(model.applicationKind, report)) {
-    std::printf("velhost: the add-on does not run under application kind %d\n", model.applicationKind);
+  if (!loader.runLoadProtocol(applicationKind, report)) {
+    std::printf("velhost: the add-on does not run under application kind %d\n", applicationKind);
     return 3;
   }
   std::printf("velhost: loaded \"%s\"\n", ansiToUtf8(report.name).c_str());

@@ -3,6 +3,8 @@
 // pooled and the heap sizes, and emptied lists start over cleanly.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -43,6 +45,34 @@ TEST(BlockPool, BlocksAreDistinctAlignedAndReused) {
   pool.releaseAll();
   EXPECT_EQ(pool.reservedBytes(), 0u);
   EXPECT_NE(pool.allocate(), nullptr) << "usable again after releaseAll";
+}
+
+// A pool grown well past its heap chunks takes large blocks: they hand out
+// distinct blocks that keep their contents and go back with releaseAll.
+TEST(BlockPool, ALargePoolKeepsItsBlocksAcrossLargeChunks) {
+  CBlockPool pool(72);
+  const int count = 120000;  // about 8.6 MB: several large chunks
+  std::vector<char*> blocks;
+  blocks.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    char* block = static_cast<char*>(pool.allocate());
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % 8, 0u);
+    std::memcpy(block, &i, sizeof i);
+    std::memset(block + sizeof i, i & 0x7F, 72 - sizeof i);
+    blocks.push_back(block);
+  }
+  std::set<char*> distinct(blocks.begin(), blocks.end());
+  EXPECT_EQ(distinct.size(), blocks.size());
+  for (int i = 0; i < count; i += 97) {
+    int stored;
+    std::memcpy(&stored, blocks[i], sizeof stored);
+    EXPECT_EQ(stored, i);
+    EXPECT_EQ(blocks[i][71], static_cast<char>(i & 0x7F)) << i;
+  }
+  EXPECT_GE(pool.reservedBytes(), std::size_t(count) * 72u);
+  pool.releaseAll();
+  EXPECT_EQ(pool.reservedBytes(), 0u);
+  for (int i = 0; i < count; ++i) ASSERT_NE(pool.allocate(), nullptr);
 }
 
 TEST_F(PooledGeometry, ElementPointersSurviveGrowthInsertionAndRemoval) {

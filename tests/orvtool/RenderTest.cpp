@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "COrvR.h"
+#include "render/CSceneRenderer.h"
 #include "OrvToolFixture.h"
 #include "PngRead.h"
 #include "ToolProcess.h"
@@ -309,6 +310,41 @@ TEST_F(Render, PreviewMakeStoresAPictureAndKeepsTheRest) {
   writeFile(path("old.opt"), "-eye 0 0 0\n");
   EXPECT_EQ(runTool({"preview", "--make", path("old.opt")}).status, 1);
   EXPECT_EQ(fileBytes(path("old.opt")), "-eye 0 0 0\n");
+}
+
+// Bands drawn by several threads give the picture one thread draws, also
+// where polygons cross bands, leave the picture or pass behind the eye.
+TEST_F(Render, BandsDrawnSideBySideGiveTheSamePicture) {
+  material(COrvColor(90, 160, 200));
+  const int side = 40;
+  for (int y = 0; y <= side; ++y)
+    for (int x = 0; x <= side; ++x) point({x - side / 2.0, y - 2.0, std::sin(x * 0.3) * std::cos(y * 0.2)});
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      int corner = y * (side + 1) + x;
+      polygon({corner, corner + 1, corner + side + 2, corner + side + 1});
+    }
+  camera({0, -1, 3}, {0, 10, 0}, 70);
+  orvtool::CSceneRenderer renderer(document, path("scene.orv"));
+  orvtool::CRenderSettings settings;
+  ASSERT_TRUE(settings.setSize("120x90"));
+  const orvtool::CRenderView view = renderer.defaultView(120.0 / 90.0);
+  settings.threads = 1;
+  int drawnByOne = 0, drawnByBands = 0;
+  const std::vector<unsigned> one = renderer.render(view, settings, &drawnByOne);
+  settings.threads = 7;
+  const std::vector<unsigned> bands = renderer.render(view, settings, &drawnByBands);
+  EXPECT_TRUE(one == bands);
+  EXPECT_GT(drawnByOne, side * side / 4);
+  EXPECT_EQ(drawnByOne, drawnByBands);
+  std::size_t background = 0;
+  for (unsigned pixel : one) background += pixel == kBackground;
+  EXPECT_GT(background, 0u);
+  EXPECT_LT(background, one.size());
+  settings.wireframe = true;
+  const std::vector<unsigned> linesByBands = renderer.render(view, settings);
+  settings.threads = 1;
+  EXPECT_TRUE(linesByBands == renderer.render(view, settings));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "CRasterizer.h"
 
@@ -44,6 +45,8 @@ std::string decodeUrl(const std::string& url) {
   return out;
 }
 
+} // namespace
+
 // Texture coordinates of points of one polygon: an affine map fixed by
 // three corners, or the material's planar mapping.
 struct CUvMap {
@@ -70,6 +73,8 @@ struct CUvMap {
     return true;
   }
 };
+
+namespace {
 
 class CTexturedPaint : public CFacePaint {
 public:
@@ -112,16 +117,86 @@ CSceneRenderer::CSceneRenderer(TdOrv::COrvMgr* document, std::string documentPat
     const TdOrv::COrvVector* p = points->getOrvObject(i);
     mPoints.push_back(p ? vec(*p) : CVec3());
   }
-  // The bounds of what is drawn: the points polygons use.
+  // The polygons into flat lists once, for every view drawn later; the
+  // bounds are those of the points the polygons use.
   TdOrv::TOrvObjectMgr<TdOrv::COrvPolygon>* polygons = document->getPolygons();
   mPolygonCount = polygons->getNbObjects();
-  for (int i = 0; i < mPolygonCount; ++i) {
-    TdOrv::TOrvObjectMgr<TdOrv::COrvVertex>* vertices = polygons->getOrvObject(i)->getVertices();
+  mFirstContour.reserve(static_cast<std::size_t>(mPolygonCount) + 1);
+  mMaterial.reserve(static_cast<std::size_t>(mPolygonCount));
+  mFirstCorner.push_back(0);
+  auto addContour = [&](TdOrv::TOrvObjectMgr<TdOrv::COrvVertex>* vertices) {
+    const std::size_t start = mCorners.size();
     for (int k = 0, n = vertices->getNbObjects(); k < n; ++k) {
-      int index = vertices->getOrvObject(k)->point;
-      if (index >= 0 && index < count) mBounds.add(mPoints[static_cast<std::size_t>(index)]);
+      const int index = vertices->getOrvObject(k)->point;
+      if (index < 0 || index >= count) {
+        mCorners.resize(start);
+        return false;
+      }
+      mCorners.push_back(index);
+    }
+    mFirstCorner.push_back(mCorners.size());
+    return true;
+  };
+  for (int i = 0; i < mPolygonCount; ++i) {
+    TdOrv::COrvPolygon* polygon = polygons->getOrvObject(i);
+    const std::size_t contoursBefore = mFirstCorner.size() - 1;
+    mFirstContour.push_back(contoursBefore);
+    mMaterial.push_back(polygon->getPropertyIndex());
+    bool usable = addContour(polygon->getVertices());
+    TdOrv::TOrvObjectMgr<TdOrv::COrvPolygon::COrvHole>* holes = polygon->getHoles();
+    for (int h = 0, n = holes->getNbObjects(); usable && h < n; ++h) usable = addContour(holes->getOrvObject(h)->getVertices());
+    if (!usable) {
+      // Dropped whole: a polygon that names a missing point is not drawn.
+      mCorners.resize(mFirstCorner[contoursBefore]);
+      mFirstCorner.resize(contoursBefore + 1);
+      continue;
+    }
+    for (std::size_t k = mFirstCorner[contoursBefore]; k < mFirstCorner[contoursBefore + 1]; ++k)
+      mBounds.add(mPoints[static_cast<std::size_t>(mCorners[k])]);
+  }
+  mFirstContour.push_back(mFirstCorner.size() - 1);
+
+  TdOrv::TOrvObjectMgr<TdOrv::COrvProperty>* materials = document->getProperties();
+  for (int i = 0, n = materials->getNbObjects(); i < n; ++i) {
+    TdOrv::COrvProperty* material = materials->getOrvObject(i);
+    TdOrv::COrvColor diffuse;
+    mDiffuse.push_back(material->getDiffuse(&diffuse)
+                           ? rgb(diffuse.red / 255.0, diffuse.green / 255.0, diffuse.blue / 255.0)
+                           : 0xFFB4B4B4u);
+    mMaterialTexture.push_back(texture(material));
+    CPlanarMapping planar;
+    TdOrv::COrvVector origin, xAxis, yAxis;
+    if (mMaterialTexture.back() && material->getMappingAxes(&origin, &xAxis, &yAxis)) {
+      double height = 0, width = 0;
+      material->getMapSize(&height, &width);
+      planar.present = true;
+      planar.origin = vec(origin);
+      planar.xAxis = vec(xAxis).normalized();
+      planar.yAxis = vec(yAxis).normalized();
+      planar.width = width > 0 ? width : 1;
+      planar.height = height > 0 ? height : 1;
+    }
+    mPlanar.push_back(planar);
+  }
+  // The outline coordinates of textured polygons whose corners all carry them.
+  mUvStart.assign(static_cast<std::size_t>(mPolygonCount), -1);
+  for (int i = 0; i < mPolygonCount; ++i) {
+    const int material = mMaterial[static_cast<std::size_t>(i)];
+    if (material < 0 || material >= static_cast<int>(mMaterialTexture.size()) ||
+        !mMaterialTexture[static_cast<std::size_t>(material)])
+      continue;
+    TdOrv::TOrvObjectMgr<TdOrv::COrvVertex>* vertices = polygons->getOrvObject(i)->getVertices();
+    const int n = vertices->getNbObjects();
+    bool all = n >= 3;
+    for (int k = 0; k < n && all; ++k) all = (vertices->getOrvObject(k)->flags & TdOrv::ORV_VERTEX_MAPPED) != 0;
+    if (!all) continue;
+    mUvStart[static_cast<std::size_t>(i)] = static_cast<int>(mUv.size());
+    for (int k = 0; k < n; ++k) {
+      mUv.push_back(vertices->getOrvObject(k)->u);
+      mUv.push_back(vertices->getOrvObject(k)->v);
     }
   }
+
   TdOrv::TOrvObjectMgr<TdOrv::COrvLight>* lights = document->getLights();
   for (int i = 0, n = lights->getNbObjects(); i < n; ++i) {
     TdOrv::COrvLight* light = lights->getOrvObject(i);
@@ -190,49 +265,104 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
     camera[i] = view.toCamera(mPoints[i]);
     screen[i] = raster.project(camera[i]);
   }
+  // Bands of sample rows, one per thread; a large document is worth them.
+  unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  if (mPolygonCount < 20000) threads = 1;
+  if (settings.threads > 0) threads = static_cast<unsigned>(std::min(settings.threads, 64));
+  const int rows = raster.sampleRows();
+  std::vector<int> bandStart(threads + 1);
+  for (unsigned t = 0; t <= threads; ++t) bandStart[t] = static_cast<int>(rows * static_cast<long long>(t) / threads);
+  // Each polygon goes to the bands its projected outline touches; one not
+  // wholly in front of the eye, or drawn as lines, to every band.
+  std::vector<std::vector<int>> work(threads);
+  for (unsigned t = 0; t < threads; ++t) work[t].reserve(static_cast<std::size_t>(mPolygonCount) / threads + 16);
+  for (int i = 0; i < mPolygonCount; ++i) {
+    const std::size_t contour = mFirstContour[static_cast<std::size_t>(i)];
+    if (contour == mFirstContour[static_cast<std::size_t>(i) + 1]) continue;
+    unsigned from = 0, to = threads - 1;
+    if (threads > 1 && !settings.wireframe) {
+      bool inFront = true;
+      double top = 1e300, bottom = -1e300;
+      for (std::size_t k = mFirstCorner[contour]; k < mFirstCorner[contour + 1] && inFront; ++k) {
+        const CScreenPoint& p = screen[static_cast<std::size_t>(mCorners[k])];
+        inFront = p.valid;
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+      }
+      if (inFront) {
+        if (bottom < -1 || top > rows + 1) continue;
+        while (from + 1 < threads && bandStart[from + 1] <= top - 1) ++from;
+        to = from;
+        while (to + 1 < threads && bandStart[to + 1] <= bottom + 1) ++to;
+      }
+    }
+    for (unsigned t = from; t <= to; ++t) work[t].push_back(i);
+  }
+  std::vector<std::vector<int>> seen(threads);
+  std::vector<std::thread> workers;
+  auto draw = [&](unsigned t) {
+    CRasterBand band(raster, bandStart[t], bandStart[t + 1]);
+    drawBand(view, settings, band, camera, screen, work[t], seen[t]);
+  };
+  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(draw, t);
+  draw(0);
+  for (std::thread& worker : workers) worker.join();
+  if (drawn) {
+    // A polygon drawn in several bands counts once.
+    std::vector<char> counted(static_cast<std::size_t>(mPolygonCount), 0);
+    *drawn = 0;
+    for (const std::vector<int>& ids : seen)
+      for (int id : ids)
+        if (!counted[static_cast<std::size_t>(id)]) {
+          counted[static_cast<std::size_t>(id)] = 1;
+          ++*drawn;
+        }
+  }
+  return raster.resolve();
+}
 
-  TdOrv::TOrvObjectMgr<TdOrv::COrvProperty>* materials = mDocument->getProperties();
-  const int materialCount = materials->getNbObjects();
-  TdOrv::TOrvObjectMgr<TdOrv::COrvPolygon>* polygons = mDocument->getPolygons();
+void CSceneRenderer::drawBand(const CRenderView& view, const CRenderSettings& settings, CRasterBand& band,
+                              const std::vector<CVec3>& camera, const std::vector<CScreenPoint>& screen,
+                              const std::vector<int>& polygons, std::vector<int>& seen) {
+  const int materialCount = static_cast<int>(mDiffuse.size());
   std::vector<std::vector<CVec3>> contours;
   std::vector<std::vector<CScreenPoint>> screens;
-  std::vector<std::vector<TdOrv::COrvVertex>> corners;
-  int seen = 0;
-  auto gather = [&](TdOrv::TOrvObjectMgr<TdOrv::COrvVertex>* vertices, std::size_t slot) {
-    if (contours.size() <= slot) {
-      contours.resize(slot + 1);
-      screens.resize(slot + 1);
-      corners.resize(slot + 1);
-    }
-    contours[slot].clear();
-    screens[slot].clear();
-    corners[slot].clear();
-    for (int k = 0, n = vertices->getNbObjects(); k < n; ++k) {
-      const TdOrv::COrvVertex* vertex = vertices->getOrvObject(k);
-      if (vertex->point < 0 || static_cast<std::size_t>(vertex->point) >= camera.size()) return false;
-      const std::size_t index = static_cast<std::size_t>(vertex->point);
-      contours[slot].push_back(camera[index]);
-      screens[slot].push_back(screen[index]);
-      corners[slot].push_back(*vertex);
-    }
-    return true;
-  };
+  std::vector<const CVec3*> contourPointers;
+  std::vector<const CScreenPoint*> screenPointers;
+  std::vector<std::size_t> sizes;
 
-  for (int i = 0; i < mPolygonCount; ++i) {
-    TdOrv::COrvPolygon* polygon = polygons->getOrvObject(i);
-    if (!gather(polygon->getVertices(), 0) || contours[0].size() < 3) continue;
-    TdOrv::TOrvObjectMgr<TdOrv::COrvPolygon::COrvHole>* holes = polygon->getHoles();
-    const int holeCount = holes->getNbObjects();
-    bool usable = true;
-    for (int h = 0; h < holeCount && usable; ++h) usable = gather(holes->getOrvObject(h)->getVertices(), 1 + h);
-    if (!usable) continue;
-    const std::size_t shapeCount = 1 + static_cast<std::size_t>(holeCount);
+  for (const int i : polygons) {
+    const std::size_t firstContour = mFirstContour[static_cast<std::size_t>(i)];
+    const std::size_t contourCount = mFirstContour[static_cast<std::size_t>(i) + 1] - firstContour;
+    if (contourCount == 0) continue;
+    const std::size_t outlineBegin = mFirstCorner[firstContour], outlineEnd = mFirstCorner[firstContour + 1];
+    if (outlineEnd - outlineBegin < 3) continue;
+
+    if (contours.size() < contourCount) {
+      contours.resize(contourCount);
+      screens.resize(contourCount);
+    }
+    contourPointers.clear();
+    screenPointers.clear();
+    sizes.clear();
+    for (std::size_t c = 0; c < contourCount; ++c) {
+      contours[c].clear();
+      screens[c].clear();
+      for (std::size_t k = mFirstCorner[firstContour + c]; k < mFirstCorner[firstContour + c + 1]; ++k) {
+        const std::size_t index = static_cast<std::size_t>(mCorners[k]);
+        contours[c].push_back(camera[index]);
+        screens[c].push_back(screen[index]);
+      }
+      contourPointers.push_back(contours[c].data());
+      screenPointers.push_back(screens[c].data());
+      sizes.push_back(contours[c].size());
+    }
 
     if (settings.wireframe) {
-      for (std::size_t c = 0; c < shapeCount; ++c)
+      for (std::size_t c = 0; c < contourCount; ++c)
         for (std::size_t k = 0; k < contours[c].size(); ++k)
-          raster.line(contours[c][k], contours[c][(k + 1) % contours[c].size()], 0xFF203040u);
-      ++seen;
+          band.line(contours[c][k], contours[c][(k + 1) % contours[c].size()], 0xFF203040u);
+      seen.push_back(i);
       continue;
     }
 
@@ -253,82 +383,76 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
     if (normal.dot(toEye) < 0) normal = normal * -1.0;
     const double head = 0.22 + 0.78 * std::max(0.0, normal.dot(toEye));
     double r = head, g = head, b = head;
-    const CVec3 worldNormal = view.toWorld(normal) - view.toWorld(CVec3());
-    const CVec3 worldCentre = view.toWorld(centre);
-    for (const CLamp& lamp : mLamps) {
-      CVec3 toLamp = lamp.parallel ? lamp.direction * -1.0 : (lamp.position - worldCentre).normalized();
-      double lambert = std::max(0.0, worldNormal.dot(toLamp)) * 0.35;
-      r += lambert * lamp.red;
-      g += lambert * lamp.green;
-      b += lambert * lamp.blue;
+    if (!mLamps.empty()) {
+      const CVec3 worldNormal = view.toWorld(normal) - view.toWorld(CVec3());
+      const CVec3 worldCentre = view.toWorld(centre);
+      for (const CLamp& lamp : mLamps) {
+        CVec3 toLamp = lamp.parallel ? lamp.direction * -1.0 : (lamp.position - worldCentre).normalized();
+        double lambert = std::max(0.0, worldNormal.dot(toLamp)) * 0.35;
+        r += lambert * lamp.red;
+        g += lambert * lamp.green;
+        b += lambert * lamp.blue;
+      }
     }
 
-    unsigned base = 0xFFB4B4B4u;
-    const CTextureImage* image = nullptr;
-    TdOrv::COrvProperty* material = nullptr;
-    int index = polygon->getPropertyIndex();
-    if (index >= 0 && index < materialCount) material = materials->getOrvObject(index);
-    if (material) {
-      TdOrv::COrvColor diffuse;
-      if (material->getDiffuse(&diffuse)) base = rgb(diffuse.red / 255.0, diffuse.green / 255.0, diffuse.blue / 255.0);
-      image = texture(material);
-    }
+    const int material = mMaterial[static_cast<std::size_t>(i)];
+    const bool known = material >= 0 && material < materialCount;
+    const unsigned base = known ? mDiffuse[static_cast<std::size_t>(material)] : 0xFFB4B4B4u;
+    const CTextureImage* image = known ? mMaterialTexture[static_cast<std::size_t>(material)] : nullptr;
     const unsigned flat = rgb(channel(base, 16) * r, channel(base, 8) * g, channel(base, 0) * b);
 
     CUvMap map;
     bool mapped = false;
-    if (image) {
-      // Corners with their own coordinates fix the map; else the material's axes.
-      const std::vector<TdOrv::COrvVertex>& ring = corners[0];
-      bool all = true;
-      for (const TdOrv::COrvVertex& v : ring) all = all && (v.flags & TdOrv::ORV_VERTEX_MAPPED);
-      if (all) {
-        std::size_t far = 1, wide = 2;
-        double best = -1;
-        for (std::size_t k = 1; k < outline.size(); ++k) {
-          double d = (outline[k] - outline[0]).length();
-          if (d > best) best = d, far = k;
-        }
-        best = -1;
-        for (std::size_t k = 1; k < outline.size(); ++k) {
-          double a = (outline[far] - outline[0]).cross(outline[k] - outline[0]).length();
-          if (a > best) best = a, wide = k;
-        }
-        mapped = map.set(outline[0], outline[far] - outline[0], outline[wide] - outline[0]);
-        map.u0 = ring[0].u;
-        map.v0 = ring[0].v;
-        map.du1 = ring[far].u - ring[0].u;
-        map.dv1 = ring[far].v - ring[0].v;
-        map.du2 = ring[wide].u - ring[0].u;
-        map.dv2 = ring[wide].v - ring[0].v;
-      } else {
-        TdOrv::COrvVector origin, xAxis, yAxis;
-        double height = 0, width = 0;
-        if (material->getMappingAxes(&origin, &xAxis, &yAxis)) {
-          material->getMapSize(&height, &width);
-          if (!(width > 0)) width = 1;
-          if (!(height > 0)) height = 1;
-          CVec3 o = view.toCamera(vec(origin));
-          // Directions into camera space: rotate without the eye's offset.
-          CVec3 ex = view.toCamera(vec(xAxis).normalized() + view.eye());
-          CVec3 ey = view.toCamera(vec(yAxis).normalized() + view.eye());
-          mapped = map.set(o, ex * width, ey * height);
-          map.du1 = 1;
-          map.dv2 = 1;
-        }
-      }
-    }
+    if (image) mapped = textureMap(view, i, material, outline, map);
     bool painted;
     if (mapped) {
       CTexturedPaint paint(*image, map, r, g, b);
-      painted = raster.fill(contours.data(), screens.data(), shapeCount, planeNormal, flat, &paint);
+      painted = band.fill(contourPointers.data(), screenPointers.data(), sizes.data(), contourCount, planeNormal, flat,
+                          &paint);
     } else {
-      painted = raster.fill(contours.data(), screens.data(), shapeCount, planeNormal, flat, nullptr);
+      painted = band.fill(contourPointers.data(), screenPointers.data(), sizes.data(), contourCount, planeNormal, flat,
+                          nullptr);
     }
-    if (painted) ++seen;
+    if (painted) seen.push_back(i);
   }
-  if (drawn) *drawn = seen;
-  return raster.resolve();
+}
+
+bool CSceneRenderer::textureMap(const CRenderView& view, int polygon, int material, const std::vector<CVec3>& outline,
+                                CUvMap& map) const {
+  const int start = mUvStart[static_cast<std::size_t>(polygon)];
+  if (start >= 0) {
+    // Corners with their own coordinates fix an affine map on the plane.
+    const float* uv = &mUv[static_cast<std::size_t>(start)];
+    std::size_t far = 1, wide = 2;
+    double best = -1;
+    for (std::size_t k = 1; k < outline.size(); ++k) {
+      double d = (outline[k] - outline[0]).length();
+      if (d > best) best = d, far = k;
+    }
+    best = -1;
+    for (std::size_t k = 1; k < outline.size(); ++k) {
+      double a = (outline[far] - outline[0]).cross(outline[k] - outline[0]).length();
+      if (a > best) best = a, wide = k;
+    }
+    if (!map.set(outline[0], outline[far] - outline[0], outline[wide] - outline[0])) return false;
+    map.u0 = uv[0];
+    map.v0 = uv[1];
+    map.du1 = uv[2 * far] - uv[0];
+    map.dv1 = uv[2 * far + 1] - uv[1];
+    map.du2 = uv[2 * wide] - uv[0];
+    map.dv2 = uv[2 * wide + 1] - uv[1];
+    return true;
+  }
+  // Else the material's planar axes and map size.
+  const CPlanarMapping& planar = mPlanar[static_cast<std::size_t>(material)];
+  if (!planar.present) return false;
+  // Directions into camera space: rotate without the eye's offset.
+  CVec3 ex = view.toCamera(planar.xAxis + view.eye());
+  CVec3 ey = view.toCamera(planar.yAxis + view.eye());
+  if (!map.set(view.toCamera(planar.origin), ex * planar.width, ey * planar.height)) return false;
+  map.du1 = 1;
+  map.dv2 = 1;
+  return true;
 }
 
 } // namespace orvtool
