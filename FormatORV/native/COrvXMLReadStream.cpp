@@ -9,8 +9,11 @@ namespace TdOrv {
 
 bool COrvXMLReadStream::refill() {
   if (mIndex >= kWindow) {
+    // The window now holds only the kept bytes: a source at its end must not
+    // hand them out a second time.
     std::memmove(mWindow, mWindow + kWindow - kKeep, kKeep);
     mIndex = kKeep;
+    mFill = kKeep;
   }
   int got = 0;
   try {
