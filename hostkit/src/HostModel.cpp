@@ -67,6 +67,7 @@ void HostBody::build() {
       }
     }
     computeNormals();
+    computeFirstEdges();
     return;
   }
   std::map<std::pair<Int32, Int32>, Int32> edgeIndex;  // (low, high) -> 1-based index
@@ -94,6 +95,17 @@ void HostBody::build() {
     }
   }
   computeNormals();
+  computeFirstEdges();
+}
+
+void HostBody::computeFirstEdges() {
+  firstEdge.clear();
+  firstEdge.reserve(polygons.size());
+  Int32 next = 1;
+  for (const HostPolygon& polygon : polygons) {
+    firstEdge.push_back(next);
+    next += static_cast<Int32>(polygon.edgeList.size());
+  }
 }
 
 void HostBody::computeNormals() {

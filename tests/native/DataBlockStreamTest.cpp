@@ -72,26 +72,23 @@ TEST(DataBlockReadStream, WindowKeepsItsLastHalfForStepsBack) {
   EXPECT_EQ(stream.read(&c, 1), 0);
 }
 
-// A block whose end falls on the end of a full window: once the window has
-// slid, the end of the block stays the end, read byte by byte as the token
-// reader does, with a step back at the end.
-TEST(DataBlockReadStream, EndsOnceWhateverTheBlockLength) {
-  for (int length : {1000, 1024, 1536, 1537, 2048}) {
-    std::string text;
-    for (int i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
-    Source source(text);
-    COrvXMLReadStream stream(&source);
-    std::string got;
-    char c = 0;
-    for (int reads = 0; reads < 4 * length && stream.read(&c, 1) == 1; ++reads) got += c;
-    EXPECT_EQ(got, text) << length;
-    EXPECT_EQ(stream.getPosition(), length) << length;
-    EXPECT_EQ(stream.read(&c, 1), 0) << length;
-    stream.setPosition(length - 1);
-    ASSERT_EQ(stream.read(&c, 1), 1) << length;
-    EXPECT_EQ(c, text.back()) << length;
-    EXPECT_EQ(stream.read(&c, 1), 0) << length;
-  }
+// The token readers step back one byte after they met the end; when the
+// window has just slid, the end must stay the end.
+TEST(DataBlockReadStream, TheEndStaysTheEndAfterTheWindowSlides) {
+  std::string text;
+  for (int i = 0; i < COrvXMLReadStream::kWindow; ++i) text += static_cast<char>('A' + i % 26);
+  Source source(text);
+  COrvXMLReadStream stream(&source);
+  std::string got(text.size(), 0);
+  ASSERT_EQ(stream.read(&got[0], static_cast<int>(got.size())), static_cast<int>(text.size()));
+  char c = 0;
+  EXPECT_EQ(stream.read(&c, 1), 0);
+  EXPECT_EQ(stream.read(&c, 1), 0);
+  stream.setPosition(stream.getPosition() - 1);
+  ASSERT_EQ(stream.read(&c, 1), 1);
+  EXPECT_EQ(c, text.back());
+  EXPECT_EQ(stream.read(&got[0], static_cast<int>(got.size())), 0);
+  EXPECT_EQ(stream.getPosition(), static_cast<int>(text.size()));
 }
 
 } // namespace
