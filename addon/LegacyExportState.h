@@ -48,6 +48,8 @@ struct LegacyExportState {
   std::vector<PanoramaPair> panoramaMap;
   GS::String textureFolder;
   StringList texturePaths;                  // image of host texture t at position t - 2
+  std::vector<GS::String> writtenImages;    // the images this export wrote
+  bool textureFolderCreated = false;        // the texture folder is this export's own
 };
 
 } // namespace VEL

@@ -13,6 +13,7 @@
 #include "LegacyHostMaterials.h"
 #include "LegacyHostScene.h"
 #include "LegacyOptionsWriter.h"
+#include "LegacyTemplate.h"
 #include "LegacyTextures.h"
 #include "OutputOptionsDialog.h"
 #include "ProcessWindow.h"
@@ -67,12 +68,22 @@ void LegacyExporter::run() {
   settleOptions();
   mState.versionCode = mState.options.format == kFormat30 ? 30 : mState.options.format == kFormat35 ? 35 : 40;
   mState.panoramaMap.reserve(LegacyExportState::kPanoramaPairs);
-  writeLegacyTextures(mState);
-  ProcessWindow::open(mState.texts[kTextSaving], kProcessPhases);
+  readLegacyTemplate(mState);
+  // A cancel keeps the images written so far (a partial database may name
+  // them); a failure removes them with the files.
   try {
-    writeFiles();
+    writeLegacyTextures(mState);
+    ProcessWindow::open(mState.texts[kTextSaving], kProcessPhases);
+    try {
+      writeFiles();
+    } catch (...) {
+      ProcessWindow::close();
+      throw;
+    }
+  } catch (const Cancel&) {
+    throw;
   } catch (...) {
-    ProcessWindow::close();
+    removeLegacyTextures(mState);
     throw;
   }
   ProcessWindow::close();

@@ -258,9 +258,10 @@ void LegacyHostScene::viewObjects() {
     v.focal = camera.objectViewAngle * 180.0 / kPi;
     v.horizontalAngle = 360;
     v.verticalAngle = 180;
-    // A set without views in a direction cannot be divided into steps: its step is 0.
-    v.horizontalStep = camera.horizontalViews > 0 ? 360 / camera.horizontalViews : 0;
-    v.verticalStep = camera.verticalViews > 0 ? 180 / camera.verticalViews : 0;
+    // A set without views in a direction cannot be divided into steps: it
+    // gets one view over the whole angle, as in the native export.
+    v.horizontalStep = 360 / std::max(camera.horizontalViews, 1);
+    v.verticalStep = 180 / std::max(camera.verticalViews, 1);
     v.originAngle = -90;
     objects.add(v);
   }
@@ -363,10 +364,12 @@ void LegacyHostScene::fillHeliodon() {
   if (ACAPI_Environment(APIEnv_PlaceID, &place) != NoError) throw GS::GeneralException();
   h.on = 1.0f;
   h.north = static_cast<float>(place.north * 180.0 / kPi - 90.0);
-  // The day is counted from 0 within the month here.
+  // The day of the month counts from 1, as the readers' time setters take it:
+  // counted from 0, the first of a month would be read as the first and every
+  // other day a day early.
   const CalendarTime time = calendarTime(place.dayOfYear, place.minutes);
   h.month = time.month;
-  h.day = time.day - 1;
+  h.day = time.day;
   h.hour = time.hour;
   h.minute = time.minute;
   Int16 code = place.placeCode;

@@ -5,8 +5,10 @@
 #include "AddonResources.h"
 #include "GSException.h"
 #include "GXPixMap.h"
+#include "IOFileSystem.h"
 #include "IOFolder.h"
 #include "IOUtilScratchFile.h"
+#include "LegacyTemplate.h"
 #include "ModelTable.h"
 #include "TextureFileNames.h"
 
@@ -41,11 +43,14 @@ void writeImage(const EXPTextureRec& texture, const GS::String& path) {
 
 } // namespace
 
+void writeHostTextures(LegacyExportState& state, Int32 count);
+
 void writeLegacyTextures(LegacyExportState& state) {
   const EXPModelFunctionTable& table = ModelTable::get();
   Int32 count = 0;
   ModelTable::check(table.model->getTextureCount(state.model, &count));
-  if (count < 1) return;
+  // The template's maps need the folder too.
+  if (count < 1 && !legacyTemplateHasMaps(state)) return;
   GS::String destination;
   if (state.params.destination == nullptr || state.params.destination->ToPath(&destination) != NoError)
     throw GS::GeneralException();
@@ -56,11 +61,19 @@ void writeLegacyTextures(LegacyExportState& state) {
   std::string::size_type dot = name.find_last_of('.');
   if (dot != std::string::npos) name.erase(dot);
   folderPath += name + "_" + state.texts[kTextTextures].ToStdString();
-  IO::Folder folder(IO::Location(folderPath.c_str()), IO::Folder::Create);
+  const IO::Location folderLocation(folderPath.c_str());
+  const bool existed = IO::fileSystem.Exists(folderLocation);
+  IO::Folder folder(folderLocation, IO::Folder::Create);
   if (folder.GetStatus() != NoError || folder.GetLocation().ToPath(&state.textureFolder) != NoError)
     throw GS::GeneralException();
+  state.textureFolderCreated = !existed;
 
-  if (!(state.options.textures & kFromHost) || count < 2) return;
+  if ((state.options.textures & kFromHost) && count >= 2) writeHostTextures(state, count);
+  copyLegacyTemplateTextures(state);
+}
+
+void writeHostTextures(LegacyExportState& state, Int32 count) {
+  const EXPModelFunctionTable& table = ModelTable::get();
   TextureFileNames names(state.texts[kTextTexture].ToStdString());
   for (Int32 t = 2; t <= count; ++t) {
     EXPTextureRec texture{};
@@ -81,8 +94,19 @@ void writeLegacyTextures(LegacyExportState& state) {
     const GS::String image(names.take(named ? buffer : nullptr, static_cast<int>(t)).c_str());
     GS::String path = GS::String::Printf("%s%c%s", state.textureFolder.ToCStr(), kSeparator, image.ToCStr());
     writeImage(texture, path);
+    state.writtenImages.push_back(path);
     if (state.texturePaths.append(path) != NoError) throw GS::OutOfMemoryException();
   }
+}
+
+void removeLegacyTextures(LegacyExportState& state) {
+  for (auto image = state.writtenImages.rbegin(); image != state.writtenImages.rend(); ++image)
+    IO::fileSystem.Delete(IO::Location(*image));
+  state.writtenImages.clear();
+  // Deleting a folder that still holds files fails and leaves it.
+  if (state.textureFolderCreated && !state.textureFolder.IsEmpty())
+    IO::fileSystem.Delete(IO::Location(state.textureFolder));
+  state.textureFolderCreated = false;
 }
 
 } // namespace VEL

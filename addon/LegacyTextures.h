@@ -11,4 +11,8 @@ namespace VEL {
 // had, a pixmap that cannot be made and an image that cannot be written raise.
 void writeLegacyTextures(LegacyExportState& state);
 
+// After a failed export: removes the images it wrote, and the texture folder
+// when the export made it and it is left empty.
+void removeLegacyTextures(LegacyExportState& state);
+
 } // namespace VEL

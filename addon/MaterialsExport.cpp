@@ -114,7 +114,7 @@ void MaterialsExport::writeTextures() {
   mState.texturePaths.clear();
   if (count >= 1) makeTextureFolder();
   for (Int32 t = 2; t <= count; ++t) writeTexture(t);
-  if (mState.options.textures == 2 && mState.templateMaterials != nullptr) copyTemplateTextures();
+  if ((mState.options.textures & kFromTemplate) && mState.templateMaterials != nullptr) copyTemplateTextures();
 }
 
 void MaterialsExport::writeTexture(Int32 t) {
@@ -183,8 +183,14 @@ void MaterialsExport::copyTemplateTextures() {
         GS::String path = GS::String::Printf("%s%c%s", mState.textureFolder.ToCStr(), '/',
                                              mNames.takeFileName(name.ToStdString(), i + 1).c_str());
         IO::Location target(path);
-        if (IO::fileSystem.Exists(target)) IO::fileSystem.Delete(target);
-        if (IO::fileSystem.Copy(from, target) == NoError) {
+        if (source == path.ToStdString()) {
+          // The template's image is already in place (the destination is its own template).
+          targetUrl = pathToFileUrl(path.ToCStr());
+          copied.push_back({source, targetUrl});
+        } else if (IO::fileSystem.Exists(target)) {
+          IO::fileSystem.Delete(target);
+        }
+        if (targetUrl.empty() && IO::fileSystem.Copy(from, target) == NoError) {
           mState.writtenFiles.push_back(path);
           targetUrl = pathToFileUrl(path.ToCStr());
           copied.push_back({source, targetUrl});

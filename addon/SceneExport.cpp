@@ -127,7 +127,7 @@ void SceneExport::exportFog() {
 // A set whose camera stands where an earlier one stood adds nothing. A set
 // with fewer than one horizontal or vertical view counts as one view.
 void SceneExport::exportViewObjects() {
-  if (mState.options.viewObjects != kFromHost || mState.params.sourceKind != kSourceView) return;
+  if (!(mState.options.viewObjects & kFromHost) || mState.params.sourceKind != kSourceView) return;
   bool failed = false;
   {
     DatabaseSwitch floorPlan;
@@ -172,7 +172,7 @@ void SceneExport::exportViewObjects() {
   if (failed) throw GS::GeneralException();
 }
 
-bool SceneExport::sunWanted() const { return mState.options.sun == kFromHost && mState.renderEffects.sunOn != 0; }
+bool SceneExport::sunWanted() const { return (mState.options.sun & kFromHost) != 0 && mState.renderEffects.sunOn != 0; }
 
 void SceneExport::exportSun() {
   if (!sunWanted()) return;
@@ -236,7 +236,7 @@ void SceneExport::exportHeliodon() {
 }
 
 void SceneExport::exportLamps() {
-  if (mState.options.lights != kFromHost || mState.renderEffects.lampsOn == 0) return;
+  if (!(mState.options.lights & kFromHost) || mState.renderEffects.lampsOn == 0) return;
   Int32 count = 0;
   if (ACAPI_3D_GetNum(API_LightID, &count) != NoError) throw GS::GeneralException();
   ComponentAccess access(true);
@@ -266,7 +266,7 @@ void SceneExport::exportLamps() {
 }
 
 void SceneExport::exportCameras() {
-  if (mState.options.cameras != kFromHost) return;
+  if (!(mState.options.cameras & kFromHost)) return;
   if (mState.params.sourceKind == kSourceView) exportCurrentView();
   else exportFloorPlanCameras();
 }

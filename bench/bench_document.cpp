@@ -208,9 +208,26 @@ void fillScene(COrvMgr* doc) {
   }
 }
 
+// 100 panoramas of 20 nodes, each node linked to the next one.
+void fillPanoramas(COrvMgr* doc) {
+  for (int i = 0; i < 100; ++i) {
+    IOrvPanorama* panorama = i == 0 ? doc->getPanoramas()->getOrvObject(0) : doc->getPanoramas()->newOrvObject(-1);
+    panorama->setName("Panorama");
+    for (int n = 0; n < 20; ++n) {
+      IOrvPanoNode* node = panorama->getPanoNodes()->newOrvObject(-1);
+      node->setPosition({n * 100.0, i * 100.0, 160});
+      if (n == 0) continue;
+      COrvPanoLink* link = panorama->getPanoLinks()->newOrvObject(-1);
+      link->setIndex1(n - 1);
+      link->setIndex2(n);
+    }
+  }
+}
+
 void runScene() {
   COrvMgr* doc = COrvMgr::createDocument();
   fillScene(doc);
+  fillPanoramas(doc);
   MemoryStream written;
   auto start = std::chrono::steady_clock::now();
   int writeResult = doc->write(&written);
@@ -224,6 +241,7 @@ void runScene() {
   int readResult = back->read(&input);
   double readSeconds = seconds(start);
   const int cameras = back->getCameras()->getNbObjects(), lights = back->getLights()->getNbObjects();
+  const int panoramas = back->getPanoramas()->getNbObjects();
   back->release();
 
   // The best of three bare parses of the same bytes into the toolkit's tree.
@@ -236,8 +254,9 @@ void runScene() {
     delete reader.Read(&text);
     parseSeconds = std::min(parseSeconds, seconds(start));
   }
-  std::printf("\nscene: 1000 cameras, 1000 paths x 100 keys, 1000 lights; %.1f MB; write %d, read %d (%d cameras, %d lights)\n",
-              bytes.size() / 1e6, writeResult, readResult, cameras, lights);
+  std::printf("\nscene: 1000 cameras, 1000 paths x 100 keys, 1000 lights, 100 panoramas x 20 nodes; %.1f MB; "
+              "write %d, read %d (%d cameras, %d lights, %d panoramas)\n",
+              bytes.size() / 1e6, writeResult, readResult, cameras, lights, panoramas);
   std::printf("%-28s %10s %10s\n", "case", "seconds", "MB/s");
   for (auto [name, s] : {std::pair<const char*, double>{"write", writeSeconds}, {"read (model)", readSeconds},
                          {"bare tree parse (baseline)", parseSeconds}})

@@ -9,6 +9,9 @@
 namespace TdOrv {
 
 class CCamKey : public TOrvFrontier<COrvCamKey> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CCamKeyIO;
+
 public:
   explicit CCamKey(CBaseObjectMgr* parent) : mParent(parent) {}
   IDocument* document() const { return mParent ? mParent->document() : nullptr; }

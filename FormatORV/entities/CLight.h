@@ -14,6 +14,9 @@
 namespace TdOrv {
 
 class CLight : public TOrvFrontier<COrvLight> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CLightIO;
+
 public:
   using CGroupIDs = TObjectMgr<COrvUUIDX, COrvUUID>;
 

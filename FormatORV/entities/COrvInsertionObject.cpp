@@ -78,6 +78,11 @@ void COrvInsertionObject::copyFrom(const COrvInsertionObject& other) {
 
 namespace {
 
+// Places of the four axis and reference positions: in order, or with the
+// third and fourth exchanged between the two axis conventions.
+const unsigned kInOrder[4] = {0, 1, 2, 3};
+const unsigned kExchanged[4] = {0, 1, 3, 2};
+
 // The first `count` child elements named `item` of the list, in order; a
 // plain error when there are fewer.
 template <std::size_t N>
@@ -95,12 +100,15 @@ void listItems(TandrelXML::XIXMLElement* list, const char* item, TandrelXML::XIX
 TandrelXML::XIXMLElement* COrvInsertionObject::writeXML(TandrelXML::XIXMLElement* parent) const {
   CXMLCursor out(mDocument, replaceChild(parent, "InsertionObject"));
   if (!mUsed) return out.element();
+  // A client of the older axis order keeps the third and fourth positions
+  // the other way round from the file, as reading expects.
+  const unsigned* place = mDocument && mDocument->legacyAxes() ? kExchanged : kInOrder;
   CXMLCursor axes = out.at(out.add("AxesPositions"));
-  for (const COrvVector2D& position : mAxesPositions) axes.putVector2D("Vector2D", position);
+  for (unsigned i = 0; i < kAxesCount; ++i) axes.putVector2D("Vector2D", mAxesPositions[place[i]]);
   CXMLCursor tool = out.at(out.add("PerpectiveToolPositions"));
   for (const COrvVector2D& position : mPerpectiveToolPositions) tool.putVector2D("Vector2D", position);
   CXMLCursor repere = out.at(out.add("ReperePositions"));
-  for (const COrvVector& position : mReperePositions) repere.putVector("Vector3D", position);
+  for (unsigned i = 0; i < kRepereCount; ++i) repere.putVector("Vector3D", mReperePositions[place[i]]);
   out.putLabel("SizeAxis", mSizeAxis, Labels::kSizeAxis);
   out.putBool("AxesVisibility", mAxesVisibility);
   out.putBool("ModelVisibility", mModelVisibility);
@@ -122,8 +130,6 @@ void COrvInsertionObject::readXML(TandrelXML::XIXMLElement* element) {
   listItems(in.require("PerpectiveToolPositions"), "Vector2D", tool);
   listItems(in.require("ReperePositions"), "Vector3D", repere);
   const bool exchange = mDocument && mDocument->readingLegacyData() != mDocument->legacyAxes();
-  static const unsigned kInOrder[4] = {0, 1, 2, 3};
-  static const unsigned kExchanged[4] = {0, 1, 3, 2};
   const unsigned* place = exchange ? kExchanged : kInOrder;
   COrvVector2D axesRead[kAxesCount];
   COrvVector2D toolRead[kPerpectiveToolCount];

@@ -8,6 +8,9 @@
 namespace TdOrv {
 
 class CVRPanoLink : public TOrvFrontier<COrvPanoLink> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CVRPanoLinkIO;
+
 public:
   static constexpr int kNbHotspots = 5;
 

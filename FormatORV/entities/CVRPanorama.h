@@ -13,6 +13,9 @@
 namespace TdOrv {
 
 class CVRPanorama : public TOrvFrontier<IOrvPanoNode> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CVRPanoramaIO;
+
 public:
   explicit CVRPanorama(CBaseObjectMgr* parent);
   CVRPanorama(const CVRPanorama&) = delete;

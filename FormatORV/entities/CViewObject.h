@@ -13,6 +13,9 @@
 namespace TdOrv {
 
 class CViewObject : public TOrvFrontier<COrvViewObject> {
+  // Legacy records store their values as read, also beyond the setters' ranges.
+  friend class CViewObjectIO;
+
 public:
   // The centre default is given in the legacy axis order.
   explicit CViewObject(CBaseObjectMgr* parent);

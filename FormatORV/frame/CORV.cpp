@@ -163,6 +163,7 @@ CGeometryPlace CORV::geometry() {
 void CORV::setApplication(const char* name, const char* version) {
   mApplicationName = name ? name : "";
   mApplicationVersion = version ? version : "";
+  mApplicationFromClient = true;
 }
 
 COrvMgrEx* CORV::getMgrEx(EExtendedVersionORV version) {

@@ -160,6 +160,11 @@ private:
   // The native branch of read; false after reporting "Not a valid orv file".
   bool readNative(COrvStream* stream, int start);
   void readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStream* stream);
+  static bool isFileNode(TandrelXML::XIXMLElement* element);
+  void checkPolygonIndexes();
+  // Gives the geometry read only from blocks away from the file element a
+  // provider in the file element, so that a save writes it.
+  void homeGeometryBlocks();
   // Appends the "ModelObject" instance when the document has no instance.
   void ensureModelInstance();
   // The legacy branch of read: an options file and the database it names.
@@ -234,6 +239,15 @@ private:
   bool mMaterialsFromThisApplication;
   // Set when a data block reported its own failure, which ends the parse.
   bool mDataBlockFailed = false;
+  // Set by setApplication: a read document then keeps the client's program.
+  bool mApplicationFromClient = false;
+  // The "Points" and "Polygons" blocks of the document being read: whether
+  // one was read at all, and whether one in the file element holds the
+  // provider; a further block adds its data but writes none.
+  bool mPointsBlockRead = false;
+  bool mPolygonsBlockRead = false;
+  bool mPointsBlockSeen = false;
+  bool mPolygonsBlockSeen = false;
 };
 
 } // namespace TdOrv

@@ -11,6 +11,7 @@
 #include "COrvXMLReadStream.h"
 #include "CXMLCursor.h"
 #include "OrvRaise.h"
+#include "OrvTreeOps.h"
 #include "XCXMLTree.h"
 
 namespace TdOrv {
@@ -20,6 +21,9 @@ bool CORV::ReadCData(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStre
   try {
     readDataBlock(element, stream);
     return true;
+  } catch (const CGeometryItemError& error) {
+    message(("Error \"" + std::string(error.what()) + "\" while parsing '" + name + "' data block at " + error.item())
+                .c_str());
   } catch (const std::exception& error) {
     message(("Error \"" + std::string(error.what()) + "\" while parsing '" + name + "' data block").c_str());
   } catch (...) {
@@ -43,6 +47,12 @@ void CORV::readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLRead
     }
     element->AddData(new CImageProvider(this, &mPreviewImage));
   } else if (is("Image")) {
+    // Only the images under the document's images list are written from
+    // there; any other keeps its image in the list but writes no data, so
+    // that saving does not repeat it.
+    TandrelXML::XIXMLElement* list = element->AsNode()->GetParent();
+    TandrelXML::XIXMLElement* file = list ? list->AsNode()->GetParent() : nullptr;
+    const bool listed = file && isFileNode(file) && findChild(file, "Images") == list;
     COrvImage* image = mImages.append();
     if (TandrelXML::XIXMLAttribute* uuid = element->FindAttribute(element->GetKey("UUID")))
       image->setUUID(CXMLCursor::scanUUID(uuid->GetValue()));
@@ -51,23 +61,42 @@ void CORV::readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLRead
     } catch (...) {
       // An undecodable image stays empty.
     }
-    element->AddData(new CImageProvider(this, image));
+    if (listed) element->AddData(new CImageProvider(this, image));
   } else if (is("Points") || is("Polygons")) {
     COrvXMLReadStream source(stream);
     CNumberReader reader(this, &source);
     CGeometryDBIO geometryReader(geometry());
+    // The first block of each kind directly under the file element writes
+    // all points (polygons) again; another one adds its data and writes none.
+    TandrelXML::XIXMLElement* parent = element->AsNode()->GetParent();
+    const bool atHome = parent && isFileNode(parent);
     if (is("Points")) {
+      mPointsBlockRead = true;
       geometryReader.readPoints(reader);
-      element->AddData(new CPointsProvider(this));
+      if (atHome && !mPointsBlockSeen) {
+        mPointsBlockSeen = true;
+        element->AddData(new CPointsProvider(this));
+      }
     } else {
+      mPolygonsBlockRead = true;
       geometryReader.readPolygons(reader);
-      element->AddData(new CPolygonsProvider(this));
+      if (atHome && !mPolygonsBlockSeen) {
+        mPolygonsBlockSeen = true;
+        element->AddData(new CPolygonsProvider(this));
+      }
     }
   } else if (is("Options") || is("Materials") || is("Lights")) {
     readLegacyDataBlock(element, stream);
   } else {
     raiseError("CData block unknow");
   }
+}
+
+// The document's "Orv.File" element: so named, directly under the root.
+bool CORV::isFileNode(TandrelXML::XIXMLElement* element) {
+  const char* name = element->GetName();
+  TandrelXML::XIXMLElement* parent = element->AsNode()->GetParent();
+  return name && std::strcmp(name, "Orv.File") == 0 && parent && !parent->AsNode()->GetParent();
 }
 
 bool CORV::isVelmorineFile(TandrelXML::XIXMLElement* element) { return isRendererDocument(element); }

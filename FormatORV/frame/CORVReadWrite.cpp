@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "CGeometryDBIO.h"
 #include "CImageProvider.h"
 #include "CORV.h"
 #include "CORVProvider.h"
@@ -116,7 +117,8 @@ bool CORV::readNative(COrvStream* stream, int start) {
     if (TandrelXML::XIXMLPI* pi = node->AsPI()) {
       if (!mApplicationPI && std::strcmp(pi->GetTarget(), "Application") == 0) {
         mApplicationPI = pi;
-        scanApplication(pi->GetData(), mApplicationName, mApplicationVersion);
+        // A client that named its program keeps it; else the file's stays.
+        if (!mApplicationFromClient) scanApplication(pi->GetData(), mApplicationName, mApplicationVersion);
       }
       if (!mLibraryPI && std::strcmp(pi->GetTarget(), "Orv") == 0) mLibraryPI = pi;
     }
@@ -131,6 +133,10 @@ bool CORV::readNative(COrvStream* stream, int start) {
     fixOldSunLight();
     fixOldViewOptions();
   }
+  // Indexes are checked once the whole document is in: the materials are
+  // elements, read after the data blocks.
+  if (!mStorage) checkPolygonIndexes();
+  homeGeometryBlocks();
   if (!findChild(mFileNode, "Images")) {
     XIXMLElement* images = addChild(mFileNode, "Images");
     mFileNode->InsertBefore(images->AsNode(), mFileNode->GetFirstElement()->AsNode());
@@ -144,13 +150,45 @@ bool CORV::readNative(COrvStream* stream, int start) {
   return true;
 }
 
+void CORV::homeGeometryBlocks() {
+  auto home = [this](const char* name) {
+    XIXMLElement* element = findChild(mFileNode, name);
+    return element ? element : addChild(mFileNode, name);
+  };
+  if (mPointsBlockRead && !mPointsBlockSeen) home("Points")->AddData(new CPointsProvider(this));
+  if (mPolygonsBlockRead && !mPolygonsBlockSeen) home("Polygons")->AddData(new CPolygonsProvider(this));
+}
+
+void CORV::checkPolygonIndexes() {
+  try {
+    CGeometryDBIO::checkIndexes(*mPolygons, mPoints->getNbObjects(), materialCount());
+  } catch (const CGeometryItemError& error) {
+    raiseError(("Error \"" + std::string(error.what()) + "\" while parsing 'Polygons' data block at " + error.item()).c_str());
+  }
+}
+
 int CORV::read(COrvStream* stream) {
   mDataBlockFailed = false;
+  mPointsBlockRead = false;
+  mPolygonsBlockRead = false;
+  mPointsBlockSeen = false;
+  mPolygonsBlockSeen = false;
   try {
     if (!stream) raiseNullPointer("read stream is NULL");
     int start = stream->getPosition();
     unsigned char first = 0;
     int got = stream->read(&first, 1);
+    // A UTF-8 byte order mark may stand before the XML declaration.
+    if (got == 1 && first == 0xEF) {
+      unsigned char rest[2] = {0, 0};
+      if (stream->read(rest, 2) == 2 && rest[0] == 0xBB && rest[1] == 0xBF) {
+        int afterMark = stream->getPosition();
+        if (stream->read(&first, 1) == 1 && first == '<') start = afterMark;
+      }
+      first = 0xEF;
+      stream->setPosition(start);
+      got = stream->read(&first, 1);
+    }
     stream->setPosition(start);
     if (got == 1 && first == '<') {
       if (!readNative(stream, start)) {
@@ -187,6 +225,8 @@ int CORV::write(COrvStream* stream) {
     CORVXMLWriteStream out(stream);
     mTree->GetRoot()->Write(&out);
     out.flush();
+    // A stream says through its ninth operation that it lost bytes.
+    if (stream->queryStatus() == 0) raiseError("The stream could not take the document");
     stream->setFileType(kTypeText, kCreatorOrv2);
     return 0;
   } catch (const std::exception& error) {

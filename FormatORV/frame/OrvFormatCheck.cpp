@@ -60,7 +60,19 @@ bool COrvMgr::checkFormat(COrvStream* stream, char* buffer, int size) {
     start = stream->getPosition();
     unsigned char first = 0;
     int got = stream->read(&first, 1);
-    stream->setPosition(start);
+    int from = start;
+    // A UTF-8 byte order mark may stand before the XML declaration.
+    if (got == 1 && first == 0xEF) {
+      unsigned char rest[3] = {0, 0, 0};
+      if (stream->read(rest, 2) == 2 && rest[0] == 0xBB && rest[1] == 0xBF) {
+        int afterMark = stream->getPosition();
+        if (stream->read(rest + 2, 1) == 1 && rest[2] == '<') {
+          from = afterMark;
+          first = '<';
+        }
+      }
+    }
+    stream->setPosition(from);
     native = got == 1 && first == '<';
     if (native) {
       CCheckORVFile check;

@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -341,10 +343,38 @@ public:
     return true;
   }
 
-  // Opening a file beside this one: not offered by this stream itself; a
-  // client that reads legacy documents (an options file and its database)
-  // derives from it and opens the sibling here.
-  COrvStream* openSecondary(const char*, int) override { return nullptr; }
+  // Opens the file `name` in this stream's folder: the secondary file of a
+  // legacy document (its geometry database). Any folder part of the name is
+  // dropped, so a document cannot reach files elsewhere; for reading, a name
+  // that differs only in the case of ASCII letters is found too (documents
+  // from Windows name their files without regard to case). Null when it
+  // cannot be opened, with the reason in secondaryError().
+  COrvStream* openSecondary(const char* name, int forWriting) override {
+    mSecondaryError.clear();
+    std::string base = name ? name : "";
+    std::string::size_type separator = base.find_last_of("/\\");
+    if (separator != std::string::npos) base.erase(0, separator + 1);
+    if (base.empty() || base == "." || base == "..") {
+      mSecondaryError = std::string("invalid file name \"") + (name ? name : "") + "\"";
+      return nullptr;
+    }
+    std::string folder;
+    if (mPath != "-") {
+      std::string::size_type slash = mPath.rfind('/');
+      if (slash != std::string::npos) folder = mPath.substr(0, slash + 1);
+    }
+    if (folder.empty() && base == "-") folder = "./";  // a file named "-", not standard input
+    std::string error;
+    COrvDiskStream* stream = create(folder + base, forWriting != 0, &error);
+    if (!stream && !forWriting) {
+      std::string other = findIgnoringCase(folder, base);
+      if (!other.empty()) stream = create(folder + other, false, &error);
+    }
+    if (!stream) mSecondaryError = folder + base + ": " + error;
+    return stream;
+  }
+  // Why the last secondary file could not be opened; empty when it could.
+  const std::string& secondaryError() const { return mSecondaryError; }
 
   void release() override {
     close();
@@ -439,6 +469,21 @@ protected:
   }
 
 private:
+  // A name in `folder` equal to `name` but for the case of ASCII letters.
+  static std::string findIgnoringCase(const std::string& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return std::string();
+    std::string found;
+    while (dirent* entry = ::readdir(dir)) {
+      if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+        found = entry->d_name;
+        break;
+      }
+    }
+    ::closedir(dir);
+    return found;
+  }
+
   // A reader that went away is no disk error; say so plainly.
   static std::string writeErrorText(int error) {
     return error == EPIPE ? std::string("output closed") : OrvFileDetail::errorText(error ? error : EIO);
@@ -452,6 +497,7 @@ private:
   bool mSeekable = false;
   bool mFailed = false;
   std::string mError;
+  std::string mSecondaryError;
   // Logical position of the next byte handed out, and of the next byte the
   // file gives (they differ only while replaying the look-back window).
   std::uint64_t mPosition = 0;

@@ -18,7 +18,8 @@ public:
   virtual int getPosition() = 0;
   // Only ever given a value that getPosition returned earlier.
   virtual void setPosition(int position) = 0;
-  // Reserved query; the library never calls it.
+  // Status of the stream: 0 once a read or write failed or was short.
+  // The library asks it after writing a document.
   virtual int queryStatus() { return 1; }
   virtual ~COrvStream() {}
 };

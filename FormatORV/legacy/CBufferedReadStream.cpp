@@ -31,6 +31,11 @@ bool CBufferedReadStream::refill() {
 int CBufferedReadStream::read(void* buffer, int size) {
   if (!buffer || size <= 0) return 0;
   unsigned char* out = static_cast<unsigned char*>(buffer);
+  // The readers take one byte at a time.
+  if (size == 1 && mIndex < mLength) {
+    *out = mBuffer[mIndex++];
+    return 1;
+  }
   std::size_t wanted = static_cast<std::size_t>(size), done = 0;
   while (done < wanted) {
     if (mIndex == mLength && !refill()) break;

@@ -23,6 +23,13 @@ constexpr const char* kBadMaterial = "Polygon: invalid property index";
 constexpr const char* kBadPoint = "Polygon: invalid point index.";
 constexpr const char* kHoledSmoothed = "Holed polygone smoothed (smoothing will be loss)";
 constexpr const char* kWritePolygon = "Error writing polygone";
+constexpr const char* kStorageWritePolygon = "Can't write polygone";
+constexpr const char* kFewerPoints = "Fewer points than counted";
+constexpr const char* kFewerPolygons = "Fewer polygons than counted";
+constexpr const char* kMorePoints = "Data left after the counted points";
+constexpr const char* kMorePolygons = "Data left after the counted polygons";
+constexpr const char* kBadVertexCount = "Vertex count is wrong";
+constexpr const char* kBadContourCount = "Contour count is wrong";
 // Vertex lists up to this length are allocated at once when read.
 constexpr int kVertexReserveLimit = 4096;
 
@@ -36,6 +43,7 @@ struct TextSource {
   int readInt() { return reader.readInt(); }
   double readDouble() { return reader.readDouble(nullptr); }
   void readVector(COrvVector* out) { reader.readVector(out); }
+  bool atEnd() { return false; }  // the database goes on with other sections
 };
 
 // A data block: blanks only.
@@ -48,7 +56,12 @@ struct BlockSource {
   int readInt() { return reader.readInt(); }
   double readDouble() { return reader.readDouble(nullptr); }
   void readVector(COrvVector* out) { reader.readVector(out); }
+  bool atEnd() { return reader.atEnd(); }
 };
+
+[[noreturn]] void itemFailed(const char* text, const char* kind, long long index) {
+  throw CGeometryItemError(text, std::string(kind) + " " + std::to_string(index));
+}
 
 void message(IDocument* document, const char* text) {
   if (document) document->message(text);
@@ -81,7 +94,7 @@ void CGeometryDBIO::readPoints(CReader& reader) {
   int count = reader.readInt();
   if (count < 1 || count > kMaxPlausibleCount) message(mPlace.document, kPointsCount);
   TextSource source{reader};
-  readPointList(source, count);
+  readPointList(source, count, false);
 }
 
 void CGeometryDBIO::readLines(CReader& reader) { reader.readInt(); }
@@ -90,78 +103,133 @@ void CGeometryDBIO::readPolygons(CReader& reader) {
   int count = reader.readInt();
   if (count < 1 || count > kMaxPlausibleCount) message(mPlace.document, kPolygonsCount);
   TextSource source{reader};
-  readPolygonList(source, count);
+  readPolygonList(source, count, false);
 }
 
 void CGeometryDBIO::readPoints(CNumberReader& reader) {
-  int count = reader.readInt();
+  int count;
+  try {
+    count = reader.readInt();
+  } catch (const std::exception& error) {
+    throw CGeometryItemError(error.what(), "the count");
+  }
   if (count < 1 || count > kMaxPlausibleCount) message(mPlace.document, kPointsCount);
   BlockSource source{reader};
-  readPointList(source, count);
+  readPointList(source, count, true);
 }
 
 void CGeometryDBIO::readPolygons(CNumberReader& reader) {
-  int count = reader.readInt();
+  int count;
+  try {
+    count = reader.readInt();
+  } catch (const std::exception& error) {
+    throw CGeometryItemError(error.what(), "the count");
+  }
+  // Only a count below 1 is implausible here (and read to the end).
   if (count <= 0) message(mPlace.document, kPolygonsCount);
   BlockSource source{reader};
-  readPolygonList(source, count);
+  readPolygonList(source, count, true);
 }
 
+// In a data block (`block`), a plausible count is checked against the items
+// present; an implausible one was reported and the items are read to the
+// end of the block. In the database the count is taken as it is.
 template <class Source>
-void CGeometryDBIO::readPointList(Source& source, int count) {
+void CGeometryDBIO::readPointList(Source& source, int count, bool block) {
+  const bool toEnd = block && (count < 1 || count > kMaxPlausibleCount);
+  const int expected = toEnd ? kMaxPlausibleCount : count;
   CProgressMeter meter(mPlace.document, CProgressMeter::kPointsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
-                       count);
-  if (COrvExtStorage* storage = mPlace.storage) {
-    COrvMgr* mgr = mgrOf(mPlace.document);
+                       expected);
+  COrvExtStorage* storage = mPlace.storage;
+  COrvMgr* mgr = mgrOf(mPlace.document);
+  if (storage)
     storage->beginPoints(mgr, count);
-    for (int i = 0; i < count; ++i) {
-      meter.step(i);
-      COrvVector point{0.0, 0.0, 0.0};
-      source.readVector(&point);
-      if (!storage->putPoint(mgr, &point, i)) raiseError(kStorageCancel);
+  else
+    reserveFor(*mPlace.points, count);
+  for (int i = 0; toEnd || i < count; ++i) {
+    if (block && source.atEnd()) {
+      if (toEnd) break;
+      itemFailed(kFewerPoints, "point", i);
     }
-  } else {
-    CPointList& points = *mPlace.points;
-    reserveFor(points, count);
-    for (int i = 0; i < count; ++i) {
-      meter.step(i);
-      COrvVector point{0.0, 0.0, 0.0};
+    if (i == 2147483647) itemFailed(kMorePoints, "point", i);
+    meter.step(i < expected ? i : expected);
+    COrvVector point{0.0, 0.0, 0.0};
+    try {
       source.readVector(&point);
-      *static_cast<COrvVector*>(points.append()) = point;
+    } catch (const std::exception& error) {
+      if (!block) throw;
+      itemFailed(error.what(), "point", i);
+    }
+    if (storage) {
+      if (!storage->putPoint(mgr, &point, i)) raiseError(kStorageCancel);
+    } else {
+      *static_cast<COrvVector*>(mPlace.points->append()) = point;
     }
   }
+  if (block && !toEnd && !source.atEnd()) itemFailed(kMorePoints, "point", count);
   meter.finish();
 }
 
 template <class Source>
-void CGeometryDBIO::readPolygonList(Source& source, int count) {
+void CGeometryDBIO::readPolygonList(Source& source, int count, bool block) {
+  const bool toEnd = block && count < 1;
+  const int expected = toEnd ? kMaxPlausibleCount : count;
   CProgressMeter meter(mPlace.document, CProgressMeter::kPolygonsBase, CProgressMeter::kSpan, CProgressMeter::kMax,
-                       count);
-  if (COrvExtStorage* storage = mPlace.storage) {
-    COrvMgr* mgr = mgrOf(mPlace.document);
+                       expected);
+  COrvExtStorage* storage = mPlace.storage;
+  COrvMgr* mgr = mgrOf(mPlace.document);
+  CPolygon scratch;  // outside any document, reused for every polygon given to the storage
+  if (storage)
     storage->beginPolygons(mgr, count);
-    CPolygon scratch;  // outside any document, reused for every polygon
-    for (int i = 0; i < count; ++i) {
-      meter.step(i);
+  else
+    reserveFor(*mPlace.polygons, count);
+  for (int i = 0; toEnd || i < count; ++i) {
+    if (block && source.atEnd()) {
+      if (toEnd) break;
+      itemFailed(kFewerPolygons, "polygon", i);
+    }
+    if (i == 2147483647) itemFailed(kMorePolygons, "polygon", i);
+    meter.step(i < expected ? i : expected);
+    CPolygon* polygon = &scratch;
+    if (storage)
       scratch.reset();
-      readPolygon(source, scratch);
-      if (!storage->putPolygon(mgr, &scratch, i)) raiseError(kStorageCancel);
+    else
+      polygon = mPlace.polygons->append();
+    try {
+      readPolygon(source, *polygon);
+    } catch (const std::exception& error) {
+      // No half-read polygon stays.
+      if (!storage) mPlace.polygons->removeObject(mPlace.polygons->getNbObjects() - 1);
+      if (!block) throw;
+      itemFailed(error.what(), "polygon", i);
+    } catch (...) {
+      if (!storage) mPlace.polygons->removeObject(mPlace.polygons->getNbObjects() - 1);
+      throw;
     }
-  } else {
-    CPolygonList& polygons = *mPlace.polygons;
-    reserveFor(polygons, count);
-    for (int i = 0; i < count; ++i) {
-      meter.step(i);
-      CPolygon* polygon = polygons.append();
-      try {
-        readPolygon(source, *polygon);
-      } catch (...) {
-        polygons.removeObject(polygons.getNbObjects() - 1);  // no half-read polygon stays
-        throw;
-      }
-    }
+    if (storage && !storage->putPolygon(mgr, &scratch, i)) raiseError(kStorageCancel);
   }
+  if (block && !toEnd && !source.atEnd()) itemFailed(kMorePolygons, "polygon", count);
   meter.finish();
+}
+
+void CGeometryDBIO::checkIndexes(CPolygonList& polygons, int pointCount, int materialCount) {
+  const int count = polygons.getNbObjects();
+  for (int i = 0; i < count; ++i) {
+    CPolygon* polygon = polygons.getObject(i);
+    if (!polygon) continue;
+    int material = polygon->getPropertyIndex();
+    if (material < 0 || material >= materialCount) itemFailed(kBadMaterial, "polygon", i);
+    auto pointsInRange = [pointCount](CVertexList& vertices) {
+      const COrvVertex* vertex = vertices.data();
+      for (int v = vertices.getNbObjects(); v > 0; --v, ++vertex)
+        if (vertex->point < 0 || vertex->point >= pointCount) return false;
+      return true;
+    };
+    bool inRange = pointsInRange(polygon->vertices());
+    CHoleList& holes = polygon->holes();
+    for (int h = 0; inRange && h < holes.getNbObjects(); ++h) inRange = pointsInRange(holes.getObject(h)->vertices());
+    if (!inRange) itemFailed(kBadPoint, "polygon", i);
+  }
 }
 
 template <class Source>
@@ -172,6 +240,7 @@ void CGeometryDBIO::readPolygon(Source& source, CPolygon& polygon) {
   if (kind == 'o') polygon.setSmoothed(true);
   polygon.storePropertyIndex(source.readInt());
   int contours = kind == 'h' ? source.readInt() : 1;
+  if (contours < 1) raiseError(kBadContourCount);
   readVertexList(source, polygon.vertices());
   for (int hole = 1; hole < contours; ++hole) readVertexList(source, polygon.holes().append()->vertices());
 }
@@ -179,6 +248,7 @@ void CGeometryDBIO::readPolygon(Source& source, CPolygon& polygon) {
 template <class Source>
 void CGeometryDBIO::readVertexList(Source& source, CVertexList& vertices) {
   int count = source.readInt();
+  if (count < 0) raiseError(kBadVertexCount);
   // One allocation for the usual contour; a long one grows as it is read.
   if (count > vertices.capacity() && count <= kVertexReserveLimit) vertices.reserve(count);
   for (int i = 0; i < count; ++i) {
@@ -263,16 +333,19 @@ void CGeometryDBIO::writePolygons(CWriter& writer) {
       polygon = mPlace.polygons->getObject(i);
       if (!polygon) raiseError(kWritePolygon);
     }
-    writePolygon(text, *polygon, pointCount);
+    if (!writePolygon(text, *polygon, pointCount)) raiseError(storage ? kStorageWritePolygon : kWritePolygon);
   }
   text.append("\n", 1);
   text.flush();
   meter.finish();
 }
 
-void CGeometryDBIO::writePolygon(CTextBatch& text, CPolygon& polygon, int pointCount) {
+bool CGeometryDBIO::writePolygon(CTextBatch& text, CPolygon& polygon, int pointCount) {
   int material = polygon.getPropertyIndex();
-  if (material < 0 || material >= mPlace.materialCount) raiseError(kBadMaterial);
+  if (material < 0 || material >= mPlace.materialCount) {
+    message(mPlace.document, kBadMaterial);
+    return false;
+  }
   int holeCount = polygon.holeCount();
   bool smoothed = polygon.getSmoothed();
   if (holeCount > 0 && smoothed) message(mPlace.document, kHoledSmoothed);
@@ -281,6 +354,7 @@ void CGeometryDBIO::writePolygon(CTextBatch& text, CPolygon& polygon, int pointC
   if (holeCount > 0) text.appendInt(holeCount + 1);
   writeVertexList(text, polygon.vertices(), pointCount);
   for (int h = 0; h < holeCount; ++h) writeVertexList(text, polygon.holes().getObject(h)->vertices(), pointCount);
+  return true;
 }
 
 void CGeometryDBIO::writeVertexList(CTextBatch& text, CVertexList& vertices, int pointCount) {

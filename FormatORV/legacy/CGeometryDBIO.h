@@ -11,6 +11,9 @@
 // otherwise they are appended to the given lists; written ones come from the
 // same places.
 #pragma once
+#include <stdexcept>
+#include <string>
+
 #include "CPoint.h"
 #include "CPolygon.h"
 #include "TRapideMgr.h"
@@ -23,6 +26,17 @@ class CReader;
 class CTextBatch;
 class CWriter;
 class IDocument;
+
+// A data block that cannot be read, with the item where it failed
+// ("point 8", "polygon 0"); what() is the reader's own text.
+class CGeometryItemError : public std::runtime_error {
+public:
+  CGeometryItemError(const std::string& text, std::string item) : std::runtime_error(text), mItem(std::move(item)) {}
+  const std::string& item() const { return mItem; }
+
+private:
+  std::string mItem;
+};
 
 struct CGeometryPlace {
   IDocument* document = nullptr;     // reports, progress, read conversion
@@ -42,8 +56,17 @@ public:
   void readPolygons(CReader& reader);
 
   // "Points" and "Polygons" data blocks, through the buffered number reader.
+  // A plausible count must match the items in the block exactly; an
+  // implausible one is only reported, and every item present is read.
+  // Failures are CGeometryItemError.
   void readPoints(CNumberReader& reader);
   void readPolygons(CNumberReader& reader);
+
+  // The first vertex or polygon of the lists whose point or material index
+  // lies outside the collections; raises CGeometryItemError for the
+  // "Polygons" block ("Polygon: invalid point index." or
+  // "Polygon: invalid property index").
+  static void checkIndexes(CPolygonList& polygons, int pointCount, int materialCount);
 
   // The data-block payloads.
   void writePoints(CWriter& writer);
@@ -54,15 +77,16 @@ public:
 
 private:
   template <class Source>
-  void readPointList(Source& source, int count);
+  void readPointList(Source& source, int count, bool block);
   template <class Source>
-  void readPolygonList(Source& source, int count);
+  void readPolygonList(Source& source, int count, bool block);
   template <class Source>
   void readPolygon(Source& source, CPolygon& polygon);
   template <class Source>
   void readVertexList(Source& source, CVertexList& vertices);
 
-  void writePolygon(CTextBatch& text, CPolygon& polygon, int pointCount);
+  // False (after reporting why) when the polygon cannot be written.
+  bool writePolygon(CTextBatch& text, CPolygon& polygon, int pointCount);
   void writeVertexList(CTextBatch& text, CVertexList& vertices, int pointCount);
 
   CGeometryPlace mPlace;

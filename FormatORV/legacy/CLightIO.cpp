@@ -93,7 +93,7 @@ void CLightIO::read(CLight& light) {
   while (token.kind() == CToken::kWord) {
     const std::string& flag = token.text();
     if (flag == "W") {
-      light.setPower(mReader->readDouble(nullptr));
+      light.mPower = mReader->readDouble(nullptr);
     } else if (flag == "D") {
       double nearDistance = mReader->readDouble(nullptr);
       light.setDistanceNear(nearDistance);
@@ -105,10 +105,10 @@ void CLightIO::read(CLight& light) {
     } else if (flag == "S") {
       light.setShadowType(2);
     } else if (flag == "P") {
-      light.setShadowPower(mReader->readDouble(nullptr));
+      light.mShadowPower = mReader->readDouble(nullptr);
     } else if (flag == "Z") {
-      light.setMapSize(mReader->readInt());
-      light.setBias(mReader->readDouble(nullptr));
+      light.mMapSize = mReader->readInt();
+      light.mBias = mReader->readDouble(nullptr);
     } else if (flag == "H") {
       // Two values of older renderers; read and dropped.
       mReader->readDouble(nullptr);

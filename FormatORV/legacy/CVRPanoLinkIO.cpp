@@ -22,19 +22,14 @@ void CVRPanoLinkIO::read(CVRPanoLink& link) {
   std::string word;
   in.readWord(&word);
   in.readWord(&word);
-  link.setZoom1(in.readDouble(nullptr));
-  link.setZoom2(in.readDouble(nullptr));
-  link.setVerticalPan1(in.readDouble(nullptr));
-  link.setVerticalPan2(in.readDouble(nullptr));
-  for (int end = 0; end < 2; ++end)
-    for (int i = 0; i < kHotspots; ++i) {
-      COrvVector2D hotspot{};
+  link.mEnds[0].zoom = in.readDouble(nullptr);
+  link.mEnds[1].zoom = in.readDouble(nullptr);
+  link.mEnds[0].verticalPan = in.readDouble(nullptr);
+  link.mEnds[1].verticalPan = in.readDouble(nullptr);
+  for (CVRPanoLink::CEnd& end : link.mEnds)
+    for (COrvVector2D& hotspot : end.hotspots) {
       hotspot.x = in.readDouble(nullptr);
       hotspot.y = in.readDouble(nullptr);
-      if (end == 0)
-        link.setHotspot1(i, hotspot);
-      else
-        link.setHotspot2(i, hotspot);
     }
   (void)mVariant;
 }

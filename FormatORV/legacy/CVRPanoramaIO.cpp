@@ -19,9 +19,9 @@ void CVRPanoramaIO::read(CVRPanorama& node) {
   node.setPosition(position);
   node.setDirection(direction);
   node.setViewFlags(in.readInt());
-  node.setFocal(in.readDouble(nullptr));
-  node.setZoom(in.readDouble(nullptr));
-  node.setVerticalPan(in.readDouble(nullptr));
+  node.mFocal = in.readDouble(nullptr);
+  node.mZoom = in.readDouble(nullptr);
+  node.mVerticalPan = in.readDouble(nullptr);
   // The number of links the node had; the links themselves are records of their own.
   node.setNbLinks(in.readInt());
   (void)mVariant;

@@ -18,9 +18,9 @@ void CViewObjectIO::read(CViewObject& view) {
   in.readVector(&center);
   view.setCenter(center);
   view.setRadius(in.readDouble(nullptr));
-  view.setFocal(in.readDouble(nullptr));
-  view.setHorizontalAngle(in.readInt());
-  view.setVerticalAngle(in.readInt());
+  view.mFocal = in.readDouble(nullptr);
+  view.mHorizontalAngle = in.readInt();
+  view.mVerticalAngle = in.readInt();
   view.setHorizontalStep(in.readInt());
   view.setVerticalStep(in.readInt());
   view.setHorizontalShift(in.readInt());

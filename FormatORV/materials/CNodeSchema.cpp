@@ -95,8 +95,10 @@ void CNodeSchema::readChild(const CXMLCursor& element, ITCENode* node, CTreeWalk
   node->addChild(child.get());
 }
 
-TOrvRef<ITCENode> CNodeSchema::read(const CXMLCursor& element, ITCENode* parent, CTreeWalk& walk) {
+TOrvRef<ITCENode> CNodeSchema::read(const CXMLCursor& nodeElement, ITCENode* parent, CTreeWalk& walk) {
   CTreeStep step(walk, nullptr);
+  // A node element has up to some fifty children, each looked up by name.
+  const CXMLCursor element = nodeElement.indexed();
   const int type = element.getLabel("Type", Labels::kNodeType);
   if (type == eRootNode) return {};
   TOrvRef<ITCENode> node = CNodeFactory::create(static_cast<ENodeType>(type), parent);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "Boundary.h"
 #include "CNodeFactory.h"
@@ -232,7 +233,8 @@ TandrelXML::XIXMLElement* CProperty::writeXML(CXMLCursor& parent) const {
   return property.element();
 }
 
-void CProperty::readXML(const CXMLCursor& property) {
+void CProperty::readXML(const CXMLCursor& element) {
+  const CXMLCursor property = element.indexed();
   TOrvRef<ITCENode> top = CNodeSchema::read(property.at(property.require("Node")), rootNode());
   if (!top) raiseAssertion("Can't root's child");
   rootNode()->setChild(0, top.get());
@@ -251,6 +253,25 @@ void CProperty::readXML(const CXMLCursor& property) {
   mId = property.getUUID("Id");
   mOverloadPropIndex = property.getUUID("Overload.Prop.Index");
   mOverloadId = property.getUUID("Overload.Id");
+}
+
+namespace {
+
+bool inList(const char* name, std::initializer_list<const char*> names) {
+  for (const char* known : names)
+    if (std::strcmp(name, known) == 0) return true;
+  return false;
+}
+
+} // namespace
+
+bool CProperty::isSchemaChild(const char* name) {
+  return inList(name, {"Name", "Visible", "Cast.Shadow", "Shadow", "Receive.Shadow", "UV.Defined", "Billboard",
+                       "Smooth", "Scale", "URL", "Shader.Name", "Node"});
+}
+
+bool CProperty::isSchemaAttribute(const char* name) {
+  return inList(name, {"Shader.Id", "Id", "Overload.Prop.Index", "Overload.Id"});
 }
 
 TandrelXML::XIXMLElement* CProperty::putInXML(TandrelXML::XIXMLElement* parent) {

@@ -146,6 +146,10 @@ public:
   // (the document's reader and writer report it for the whole document).
   TandrelXML::XIXMLElement* writeXML(CXMLCursor& parent) const;
   void readXML(const CXMLCursor& property);
+  // The names of the children and attributes of a "Property" element that
+  // the material writes or reads (the older "Shadow" included).
+  static bool isSchemaChild(const char* name);
+  static bool isSchemaAttribute(const char* name);
 
   // The first leaf and the first surface mapping node down the child-0 chain
   // (null when there is none); the find-or-create forms make the node.

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <locale.h>
 #include <utility>
 
 #include "COrvPlace.h"
+#include "CXMLChildIndex.h"
 #include "COrvString.h"
 #include "COrvTime.h"
 #include "OrvRaise.h"
@@ -59,10 +61,53 @@ private:
   char mText[2048];
 };
 
+// The texts the writer produces ("-12", "0.500000", after optional white
+// space and with nothing after them) convert to the same value through the
+// C library's number conversion as through its scanf, which uses that
+// conversion itself; they are read directly, any other text goes to scanf.
+const char* plainNumberStart(const char* text, bool fraction, std::size_t maxDigits) {
+  while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
+  const char* start = text;
+  if (*text == '-') ++text;
+  const char* digits = text;
+  while (*text >= '0' && *text <= '9') ++text;
+  if (text == digits || static_cast<std::size_t>(text - digits) > maxDigits) return nullptr;
+  if (fraction && *text == '.') {
+    const char* decimals = ++text;
+    while (*text >= '0' && *text <= '9') ++text;
+    if (text == decimals) return nullptr;
+  }
+  return *text == 0 ? start : nullptr;
+}
+
+bool scanPlain(const char* text, double* value) {
+  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+  const char* start = cLocale ? plainNumberStart(text, true, 400) : nullptr;
+  if (!start) return false;
+  *value = strtod_l(start, nullptr, cLocale);
+  return true;
+}
+
+template <class T>
+bool scanPlainInteger(const char* text, T* value) {
+  // Nine digits fit every int without overflow.
+  const char* start = plainNumberStart(text, false, 9);
+  if (!start) return false;
+  const bool negative = *start == '-';
+  long magnitude = 0;
+  for (const char* p = negative ? start + 1 : start; *p; ++p) magnitude = magnitude * 10 + (*p - '0');
+  *value = static_cast<T>(negative ? -magnitude : magnitude);
+  return true;
+}
+
+bool scanPlain(const char* text, int* value) { return scanPlainInteger(text, value); }
+bool scanPlain(const char* text, long* value) { return scanPlainInteger(text, value); }
+
 // Scans one item from a required text.
 template <class T>
 void scanOne(const char* text, const char* format, T* value) {
   if (!text) raiseNullPointer(nullptr);
+  if (scanPlain(text, value)) return;
   int converted;
   {
     CNumericLocale locale;
@@ -82,8 +127,19 @@ const char* requireText(XIXMLElement* element) {
   return text;
 }
 
+// The first attribute with the name, found by comparing the names: an
+// element has few attributes, and the key table is not consulted (nor grown
+// by names the element does not have).
+XIXMLAttribute* attributeNamed(XIXMLElement* element, const char* name) {
+  for (XIXMLAttribute* attribute = element->GetFirstAttribute(); attribute; attribute = attribute->GetNext()) {
+    const char* own = attribute->GetName();
+    if (own && std::strcmp(own, name) == 0) return attribute;
+  }
+  return nullptr;
+}
+
 const char* attributeValue(XIXMLElement* element, const char* name) {
-  XIXMLAttribute* attribute = element->FindAttribute(element->GetKey(name));
+  XIXMLAttribute* attribute = attributeNamed(element, name);
   if (!attribute) raiseNullPointer(nullptr);
   return attribute->GetValue();
 }
@@ -92,8 +148,8 @@ void addFormattedAttribute(XIXMLElement* element, const char* name, const CForma
   element->AddAttribute(element->GetKey(name), value.text());
 }
 
-XIXMLElement* addTextElement(XIXMLElement* parent, const char* name, const char* text) {
-  XIXMLElement* element = addChild(parent, name);
+// Gives a new element its text.
+XIXMLElement* addTextElement(XIXMLElement* element, const char* text) {
   element->AddData(text);
   return element;
 }
@@ -112,7 +168,7 @@ double scanDoubleAttribute(XIXMLElement* element, const char* name) {
 
 COrvColor scanColor(XIXMLElement* element) {
   long red = 0, green = 0, blue = 0;
-  if (element->FindAttribute(element->GetKey("R"))) {
+  if (attributeNamed(element, "R")) {
     scanOne(attributeValue(element, "R"), "%ld", &red);
     scanOne(attributeValue(element, "G"), "%ld", &green);
     scanOne(attributeValue(element, "B"), "%ld", &blue);
@@ -150,21 +206,44 @@ const XMLKey& CXMLCursor::key(const char* name) const { return mElement->GetKey(
 
 // ---- structure ----------------------------------------------------------------
 
-XIXMLElement* CXMLCursor::add(const char* name) { return addChild(mElement, name); }
+XIXMLElement* CXMLCursor::add(const char* name) {
+  mIndex.reset();
+  return addChild(mElement, name);
+}
 
-XIXMLElement* CXMLCursor::replace(const char* name) { return replaceChild(mElement, name); }
+XIXMLElement* CXMLCursor::replace(const char* name) {
+  mIndex.reset();
+  return replaceChild(mElement, name);
+}
 
-XIXMLElement* CXMLCursor::getOrCreate(const char* name) { return getOrCreateChild(mElement, name); }
+XIXMLElement* CXMLCursor::getOrCreate(const char* name) {
+  mIndex.reset();
+  return getOrCreateChild(mElement, name);
+}
 
-XIXMLElement* CXMLCursor::find(const char* name) const { return findChild(mElement, name); }
+CXMLCursor CXMLCursor::indexed() const {
+  CXMLCursor cursor(mDocument, mElement);
+  cursor.mIndex = std::make_shared<const CXMLChildIndex>(mElement);
+  return cursor;
+}
+
+XIXMLElement* CXMLCursor::find(const char* name) const {
+  return mIndex ? mIndex->find(name) : findChild(mElement, name);
+}
 
 XIXMLElement* CXMLCursor::require(const char* name) const { return requireElement(find(name)); }
 
-bool CXMLCursor::removeFirst(const char* name) { return deleteFirstChild(mElement, name); }
+bool CXMLCursor::removeFirst(const char* name) {
+  mIndex.reset();
+  return deleteFirstChild(mElement, name);
+}
 
-void CXMLCursor::removeAll(const char* name) { deleteChildren(mElement, name); }
+void CXMLCursor::removeAll(const char* name) {
+  mIndex.reset();
+  deleteChildren(mElement, name);
+}
 
-XIXMLAttribute* CXMLCursor::findAttribute(const char* name) const { return mElement->FindAttribute(key(name)); }
+XIXMLAttribute* CXMLCursor::findAttribute(const char* name) const { return attributeNamed(mElement, name); }
 
 XIXMLAttribute* CXMLCursor::requireAttribute(const char* name) const {
   XIXMLAttribute* attribute = findAttribute(name);
@@ -177,7 +256,8 @@ XIXMLAttribute* CXMLCursor::requireAttribute(const char* name) const {
 XIXMLElement* CXMLCursor::putBool(const char* name, bool value) { return value ? add(name) : nullptr; }
 
 XIXMLElement* CXMLCursor::putInt(const char* name, int value) {
-  return addTextElement(mElement, name, CFormatted("%d", value).text());
+  const CFormatted text("%d", value);
+  return addTextElement(add(name), text.text());
 }
 
 int CXMLCursor::getInt(const char* name) const { return scanIntElement(find(name)); }
@@ -190,7 +270,8 @@ bool CXMLCursor::findInt(const char* name, int& value) const {
 }
 
 XIXMLElement* CXMLCursor::putDouble(const char* name, double value) {
-  return addTextElement(mElement, name, CFormatted("%lf", value).text());
+  const CFormatted text("%lf", value);
+  return addTextElement(add(name), text.text());
 }
 
 double CXMLCursor::getDouble(const char* name) const {
@@ -207,7 +288,7 @@ bool CXMLCursor::findDouble(const char* name, double& value) const {
 }
 
 XIXMLElement* CXMLCursor::putText(const char* name, const char* text) {
-  return addTextElement(mElement, name, text ? text : "");
+  return addTextElement(add(name), text ? text : "");
 }
 
 const char* CXMLCursor::getText(const char* name) const { return requireText(find(name)); }

@@ -14,6 +14,7 @@
 // Numbers are formatted and scanned in the "C" locale whatever the client's
 // locale, so that a document always has a point as decimal separator.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "IDocument.h"
@@ -37,6 +38,10 @@ public:
   IDocument* document() const { return mDocument; }
   // A cursor on another element of the same document.
   CXMLCursor at(TandrelXML::XIXMLElement* element) const { return CXMLCursor(mDocument, element); }
+  // A cursor on the same element whose lookups of child elements go through
+  // a list of the children made once (see CXMLChildIndex): for readers of
+  // elements with many children. The element must not change while it is used.
+  CXMLCursor indexed() const;
   const TandrelXML::XMLKey& key(const char* name) const;
 
   // Structure.
@@ -173,6 +178,7 @@ public:
 private:
   IDocument* mDocument;
   TandrelXML::XIXMLElement* mElement;
+  std::shared_ptr<const class CXMLChildIndex> mIndex;
 };
 
 } // namespace TdOrv

@@ -1,6 +1,9 @@
 #include "CNumberReader.h"
 
+#include <cmath>
 #include <cstdint>
+
+#include <fast_float/fast_float.h>
 
 #include "COrvStream.h"
 #include "IDocument.h"
@@ -12,8 +15,16 @@ namespace {
 constexpr const char* kNotANumber = "This is not a number";
 constexpr const char* kNotAnInteger = "This is not a integer";
 constexpr long long kIntLimit = 2147483648LL;
+// Decimals with at most this mantissa and 22 fraction digits are exact as a
+// quotient of two exactly represented doubles, so one division rounds right.
+constexpr std::uint64_t kExactMantissa = 1ull << 53;
+constexpr int kTextBuffer = 64;
+
+const double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 inline bool isDigit(int c) { return static_cast<unsigned>(c - '0') <= 9u; }
+inline bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 inline int lower(int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 } // namespace
@@ -38,6 +49,10 @@ void CNumberReader::warn(const char* text) {
   if (mDocument) mDocument->message(text);
 }
 
+void CNumberReader::endNumber(int c, const char* error) {
+  if (c != -1 && !isBlank(c)) raiseError(error);
+}
+
 int CNumberReader::readInt() {
   int c = nextNonBlank();
   bool negative = false;
@@ -50,9 +65,17 @@ int CNumberReader::readInt() {
   while (isDigit(c = nextByte()))
     if (magnitude < kIntLimit) magnitude = magnitude * 10 + (c - '0');
   if (c == '.') raiseError(kNotAnInteger);
+  endNumber(c, kNotANumber);
   // Beyond the int range the value saturates instead of wrapping.
   if (negative) return magnitude >= kIntLimit ? INT32_MIN : static_cast<int>(-magnitude);
   return magnitude >= kIntLimit ? INT32_MAX : static_cast<int>(magnitude);
+}
+
+double CNumberReader::slowDecimal(const char* text, int length) {
+  double value = 0.0;
+  fast_float::from_chars_result result = fast_float::from_chars(text, text + length, value);
+  if (result.ec != std::errc() || result.ptr != text + length || !std::isfinite(value)) raiseError(kNotANumber);
+  return value;
 }
 
 double CNumberReader::readDouble(bool* hadPoint) {
@@ -67,7 +90,7 @@ double CNumberReader::readDouble(bool* hadPoint) {
     // A word up to the next blank: "INF" or "NaN" in any letter case.
     int letters[3];
     int length = 0;
-    while (c != -1 && c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+    while (c != -1 && !isBlank(c)) {
       if (length == 3) raiseError(kNotANumber);
       letters[length++] = lower(c);
       c = nextByte();
@@ -81,18 +104,57 @@ double CNumberReader::readDouble(bool* hadPoint) {
     }
     return negative ? -1e30 : 1e30;
   }
-  double value = 0.0;
-  if (c != '.') {
-    value = c - '0';
-    while (isDigit(c = nextByte())) value = value * 10.0 + (c - '0');
+  // The digits are kept as text for the rare number the quick way cannot
+  // round exactly; the quick way covers what the writer produces.
+  char text[kTextBuffer];
+  int length = 0;
+  bool longText = false;
+  auto keep = [&](int digit) {
+    if (length < kTextBuffer) {
+      text[length++] = static_cast<char>(digit);
+      return;
+    }
+    if (!longText) {
+      mLongText.assign(text, static_cast<std::size_t>(length));
+      longText = true;
+    }
+    mLongText.push_back(static_cast<char>(digit));
+  };
+  keep('0');  // "0" in front makes ".5" and "5" alike for the slow path
+  std::uint64_t mantissa = 0;
+  int significant = 0;  // digits from the first nonzero one on
+  int fraction = 0;
+  bool digits = false;
+  for (; isDigit(c); c = nextByte()) {
+    keep(c);
+    digits = true;
+    if (significant > 0 || c != '0') {
+      ++significant;
+      if (significant <= 19) mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+    }
   }
   if (c == '.') {
     if (hadPoint) *hadPoint = true;
-    double weight = 1.0;
-    while (isDigit(c = nextByte())) {
-      weight *= 0.1;
-      value += (c - '0') * weight;
+    keep(c);
+    for (c = nextByte(); isDigit(c); c = nextByte()) {
+      keep(c);
+      digits = true;
+      ++fraction;
+      if (significant > 0 || c != '0') {
+        ++significant;
+        if (significant <= 19) mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+      }
     }
+  }
+  if (!digits) raiseError(kNotANumber);  // a lone "."
+  endNumber(c, kNotANumber);
+  double value;
+  if (significant <= 19 && mantissa <= kExactMantissa && fraction <= 22) {
+    value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+  } else if (longText) {
+    value = slowDecimal(mLongText.data(), static_cast<int>(mLongText.size()));
+  } else {
+    value = slowDecimal(text, length);
   }
   return negative ? -value : value;
 }

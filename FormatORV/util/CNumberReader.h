@@ -1,6 +1,11 @@
 // The light number reader of the point and polygon data blocks: one 1024-byte
 // buffer over the block's stream, no comments, no tokens, no allocation.
+// A number ends at a blank or at the end of the block; any other byte after
+// it fails the read instead of being taken for a separator. Decimals read as
+// the nearest double.
 #pragma once
+#include <string>
+
 #include "OrvTypes.h"
 
 namespace TdOrv {
@@ -33,10 +38,19 @@ public:
     if (mIndex > 0) --mIndex;
   }
 
-  // An optionally signed integer; the byte after it is consumed.
+  // An optionally signed integer (saturated to the int range); the blank
+  // after it is consumed.
   int readInt();
-  // A decimal number without exponent, or "INF" / "NaN" (+-1e30 with a warning).
+  // A decimal number without exponent, or "INF" / "NaN" (+-1e30 with a
+  // warning); the blank after it is consumed.
   double readDouble(bool* hadPoint);
+  // True when only blanks are left.
+  bool atEnd() {
+    int c = nextNonBlank();
+    if (c == -1) return true;
+    unread();
+    return false;
+  }
   // Three numbers, then the document's read conversion.
   void readVector(COrvVector* out);
 
@@ -45,6 +59,9 @@ public:
 private:
   bool refill();
   void warn(const char* text);
+  // The end of a number: a blank (consumed) or the end of the block.
+  void endNumber(int c, const char* error);
+  double slowDecimal(const char* text, int length);
 
   IDocument* mDocument;
   COrvStream* mSource;
@@ -52,6 +69,7 @@ private:
   int mIndex;
   int mFill;
   bool mEnded;
+  std::string mLongText;  // the text of a number longer than the stack buffer
 };
 
 } // namespace TdOrv

@@ -22,6 +22,7 @@ const char* usageText() {
   return "usage:\n"
          "  velhost save --addon PATH --model FILE --type N --out DEST [--source 5|6] [--prefs FILE]\n"
          "               [--cancel-at N] [--dialog SCRIPT] [--no-dialog]\n"
+         "               [--template FILE]\n"
          "  velhost types --addon PATH [--model FILE]\n"
          "  velhost --help | --version\n"
          "\n"
@@ -48,7 +49,11 @@ const char* usageText() {
          "                    says when the save ended before it asked\n"
          "  --dialog SCRIPT   user actions for the add-on's dialogs, one a line\n"
          "                    (also --dialog-script SCRIPT)\n"
-         "  --no-dialog       asks the legacy export to run without its options dialog\n";
+         "  --no-dialog       asks the legacy export to run without its options dialog\n"
+         "  --template FILE   names FILE as the template in the add-on's stored options\n"
+         "                    (a new record takes every row from the host and the\n"
+         "                    template, the sun from the host, the scene settings from\n"
+         "                    the template)\n";
 }
 
 bool parseCommandLine(int argc, char** argv, CommandLine& line, std::string& error) {
@@ -91,6 +96,7 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line, std::string& err
     else if (option == "--out") line.out = value;
     else if (option == "--prefs") line.prefs = value;
     else if (option == "--dialog" || option == "--dialog-script") line.dialogScript = value;
+    else if (option == "--template") line.templateFile = value;
     else if (option == "--type") {
       if (!parseInt(value, 1, 32767, line.type)) {
         error = "--type needs a reference number from 1 to 32767";

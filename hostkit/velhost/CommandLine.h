@@ -15,6 +15,7 @@ struct CommandLine {
   int cancelAt = 0;
   std::string dialogScript;
   bool noDialog = false;
+  std::string templateFile;
 };
 
 // False with a message when the arguments do not make a command.

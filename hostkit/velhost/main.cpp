@@ -17,6 +17,7 @@
 #include "Host.h"
 #include "HostModelLoader.h"
 #include "IOLocation.h"
+#include "TemplateOption.h"
 
 namespace {
 
@@ -155,6 +156,12 @@ int run(int argc, char** argv) {
     return 2;
   }
   if (!line.prefs.empty() && exists(line.prefs) && !HostKit::loadPreferences(line.prefs, model.preferences, error)) {
+    std::fprintf(stderr, "velhost: %s\n", error.c_str());
+    return 2;
+  }
+  if (!line.templateFile.empty() &&
+      !Velhost::applyTemplateOption(model.preferences, HostKit::utf8ToAnsi(absolutePath(line.templateFile)),
+                                    line.type, error)) {
     std::fprintf(stderr, "velhost: %s\n", error.c_str());
     return 2;
   }

@@ -2,6 +2,7 @@
 // seen and set: what each host setting puts into the two files, the
 // properties made of the host's materials, cancels and failures.
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -259,23 +260,55 @@ TEST_F(LegacySave, HostTexturesBecomeImagesAndTextureMaps) {
   EXPECT_NE(db.find("#\"Flat\"\r\ne     "), std::string::npos) << db;
 }
 
+TEST_F(LegacySave, AFailedExportRemovesTheImagesItWrote) {
+  const std::string model =
+      "\"textures\": [{\"name\": \"none\"}, {\"name\": \"brick.png\", \"width\": 1, \"height\": 1, "
+      "\"pixels\": [\"FF0000\"]}, {\"name\": \"slate\", \"width\": 1, \"height\": 1, \"pixels\": [\"808080\"]}], "
+      "\"materials\": [{\"name\": \"Brick\", \"texture\": 2, \"textureSize\": [0.5, 0.25]}], ";
+  // The material read of the database step fails after both images are written.
+  ASSERT_EQ(save("{\"faults\": {\"get3DComponent:7:1\": -5}, " + model + squares(1) + "}"), kFailed);
+  EXPECT_FALSE(folder.exists("house_Textures"));
+  EXPECT_FALSE(folder.exists("house.opt"));
+  // A folder that was there stays, with what it held before.
+  ASSERT_TRUE(std::filesystem::create_directory(folder.file("house_Textures")));
+  folder.write("house_Textures/notes.txt", "kept");
+  ASSERT_EQ(save("{\"faults\": {\"get3DComponent:7:1\": -5}, " + model + squares(1) + "}"), kFailed);
+  EXPECT_EQ(folder.read("house_Textures/notes.txt"), "kept");
+  EXPECT_FALSE(folder.exists("house_Textures/brick.jpg"));
+  EXPECT_FALSE(folder.exists("house_Textures/slate.jpg"));
+  // Images that cannot be encoded fail the export and leave none.
+  ASSERT_EQ(save("{\"faults\": {\"writePixMap\": -7200}, " + model + squares(1) + "}"), kFailed);
+  EXPECT_FALSE(folder.exists("house_Textures/brick.jpg"));
+  // Without a failure both images are written.
+  ASSERT_EQ(save("{" + model + squares(1) + "}"), NoError);
+  EXPECT_TRUE(folder.exists("house_Textures/brick.jpg"));
+  EXPECT_TRUE(folder.exists("house_Textures/slate.jpg"));
+}
+
 TEST_F(LegacySave, CamerasViewObjectsAndPanoramasFromTheFloorPlan) {
   const std::string sets =
       "\"cameraSets\": [{\"name\": \"Walk\", \"kind\": 0, \"firstCamera\": 1},"
       "{\"name\": \"Vase\", \"kind\": 1, \"firstCamera\": 3},"
-      "{\"name\": \"Tour\", \"kind\": 2, \"firstCamera\": 4}], "
+      "{\"name\": \"Tour\", \"kind\": 2, \"firstCamera\": 4},"
+      "{\"name\": \"Bowl\", \"kind\": 1, \"firstCamera\": 7}], "
       "\"cameras\": [{\"eye\": [1, 2, 3], \"target\": [0, 0, 0], \"next\": 2},"
       "{\"eye\": [4, 5, 6], \"target\": [0, 0, 0]},"
       "{\"center\": [1, 1, 0], \"radius\": 2, \"horizontalViews\": 36, \"verticalViews\": 4},"
       "{\"name\": \"Hall\", \"eye\": [0, 0, 1.5], \"next\": 5, \"links\": [{\"target\": 5, \"place\": [1, 0]}]},"
       "{\"name\": \"Room\", \"eye\": [2, 0, 1.5], \"next\": 6},"
-      "{\"name\": \"Yard\", \"eye\": [4, 0, 1.5]}], ";
+      "{\"name\": \"Yard\", \"eye\": [4, 0, 1.5]},"
+      "{\"center\": [3, 3, 1], \"radius\": 1, \"horizontalViews\": 0, \"verticalViews\": 0}], ";
   // From the 3D view: the view's camera, the view objects and the panoramas.
   ASSERT_EQ(save("{" + sets + squares(1) + "}", 5), NoError);
   std::string text = options();
   EXPECT_EQ(count(text, "-acam "), 1u);
   EXPECT_NE(text.find("-view_object \"Vase\" 3 100.000000 0.000100 100.000000 200.000000 57.295780 360 180 10 45 0 0 "
                       "0.000000 0.000000 -90 \r\n"),
+            std::string::npos)
+      << text;
+  // A set without views gets one view over each whole angle.
+  EXPECT_NE(text.find("-view_object \"Bowl\" 2 300.000000 100.000000 300.000000 100.000000 57.295780 360 180 360 180 "
+                      "0 0 0.000000 0.000000 -90 \r\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("-pano \"Hall\" 0.000000  150.000000  0.000000  1.000000  0.000000  0.000000  "

@@ -20,6 +20,8 @@ std::string StoredOptions::json() const {
   options.sun = static_cast<UInt8>(sun);
   options.additionalInfo = static_cast<UInt8>(additionalInfo);
   options.format = 4;
+  options.useTemplate = templatePath.empty() ? 0 : 1;
+  std::strncpy(options.templatePath, templatePath.c_str(), sizeof options.templatePath - 1);
   options.nativeExport = 1;
   static const char digits[] = "0123456789abcdef";
   std::string hex;

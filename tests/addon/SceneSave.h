@@ -16,6 +16,8 @@ namespace AddonTest {
 struct StoredOptions {
   int materials = 1, textures = 1, cameras = 1, viewObjects = 1, panoramas = 1, lights = 1, sun = 1;
   int additionalInfo = 0;
+  // Not empty: the template is used.
+  std::string templatePath;
   // The host model's "preferences" member.
   std::string json() const;
 };

@@ -377,8 +377,30 @@ TEST(GeometryWriter, PolygonValidations) {
     OrvTest::MemoryStream badOut;
     TdOrv::CWriter badWriter(&badOut, &bad.document);
     EXPECT_EQ(errorOf([&] { CGeometryDBIO(bad.place(false, 3)).writePolygons(badWriter); }),
-              "Polygon: invalid property index");
+              "Error writing polygone");
+    EXPECT_EQ(bad.document.messages, std::vector<std::string>{"Polygon: invalid property index"});
   }
+  // Given by an external storage, the rejected polygon is "Can't write polygone".
+  struct OnePolygon : TdOrv::COrvExtStorage {
+    void beginPoints(TdOrv::COrvMgr*, int) override {}
+    bool putPoint(TdOrv::COrvMgr*, const TdOrv::COrvVector*, int) override { return true; }
+    void beginPolygons(TdOrv::COrvMgr*, int) override {}
+    bool putPolygon(TdOrv::COrvMgr*, TdOrv::COrvPolygon*, int) override { return true; }
+    int getPointCount(TdOrv::COrvMgr*) override { return 0; }
+    bool getPoint(TdOrv::COrvMgr*, TdOrv::COrvVector*, int) override { return true; }
+    int getPolygonCount(TdOrv::COrvMgr*) override { return 1; }
+    bool getPolygon(TdOrv::COrvMgr*, TdOrv::COrvPolygon* out, int) override {
+      out->setPropertyIndex(5);
+      return true;
+    }
+  } storage;
+  Geometry stored;
+  TdOrv::CGeometryPlace place = stored.place(false, 3);
+  place.storage = &storage;
+  OrvTest::MemoryStream storedOut;
+  TdOrv::CWriter storedWriter(&storedOut, &stored.document);
+  EXPECT_EQ(errorOf([&] { CGeometryDBIO(place).writePolygons(storedWriter); }), "Can't write polygone");
+  EXPECT_EQ(stored.document.messages, std::vector<std::string>{"Polygon: invalid property index"});
 }
 
 TEST(GeometryProgress, ReportsAndCancels) {
@@ -433,8 +455,8 @@ TEST(GeometryWriter, LongSectionsAndAFailureKeepEveryByteWrittenBefore) {
   OrvTest::MemoryStream failedOut;
   TdOrv::CWriter failedWriter(&failedOut, &g.document);
   EXPECT_EQ(errorOf([&] { CGeometryDBIO(g.place(false, 3)).writePolygons(failedWriter); }),
-            "Polygon: invalid property index");
+            "Error writing polygone");
   std::string before = polygons.substr(0, polygons.find("\np\t1 4 4000 "));
   EXPECT_TRUE(failedOut.bytes() == before) << failedOut.bytes().size() << " bytes, expected " << before.size();
-  EXPECT_TRUE(g.document.messages.empty());
+  EXPECT_EQ(g.document.messages, std::vector<std::string>{"Polygon: invalid property index"});
 }

@@ -145,3 +145,57 @@ TEST(LegacyDatabase, LargeDatabaseFromShortReads) {
 }
 
 } // namespace
+
+// Record values outside the ranges of the entities' setters stay as the file
+// has them; only the values a record names a setter for are clipped.
+TEST(LegacyRecordValues, AreStoredAsReadBeyondTheSettersRanges) {
+  LegacyRead scene;
+  ASSERT_EQ(scene.read("-anim \"Path\" 0 1 1 0 1 0\n 0  0 0 0  0 0 0\n 1\n"
+                       " 400 200 1 2 3 10 20 1.5 1 2.5 0 -1.5  0 0 0\n"
+                       "-pano \"Node\" 0 0 0 1 0 0 3 250 2.5 -3 0\n"
+                       "-link 0 0 1 1 0 0 0 1 0 Y N 3 -1 2 -2\n"
+                       " 9 9 1 1 1 1 1 1 5 -5   0 0 0 0 0 0 0 0 -7 7\n"
+                       "-view_object \"Model\" 3 0 0 0 100 0.5 400 200 10 10 0 0 270 0 -90\n"
+                       "-dbfile x.db\n",
+                       {{"x.db", database("0", "1\n#Lamp\n0 0 300 255 255 255 0 0 0 30 0.5 W 9000 P 2 Z 20 1.5 O\n")}}),
+            0)
+      << ::testing::PrintToString(scene.feedback.texts());
+  EXPECT_TRUE(scene.feedback.texts().empty()) << ::testing::PrintToString(scene.feedback.texts());
+
+  COrvLight* lamp = scene.document->getLights()->getOrvObject(0);
+  EXPECT_DOUBLE_EQ(lamp->getPower(), 9000);
+  EXPECT_DOUBLE_EQ(lamp->getShadowPower(), 2);
+  EXPECT_EQ(lamp->getMapSize(), 20);
+  EXPECT_DOUBLE_EQ(lamp->getBias(), 1.5);
+
+  COrvCamKey* key = scene.document->getAnimations()->getOrvObject(0)->getCameraPaths()->getOrvObject(0)->getCamKeys()->getOrvObject(0);
+  EXPECT_DOUBLE_EQ(key->getPitch(), 400);
+  EXPECT_DOUBLE_EQ(key->getFocal(), 200);
+  EXPECT_DOUBLE_EQ(key->getAnticipation(), 1.5);
+  EXPECT_DOUBLE_EQ(key->getBezierT(), 2.5);
+  EXPECT_DOUBLE_EQ(key->getBezierTransitionT(), -1.5);
+
+  IOrvPanorama* panorama = scene.document->getPanoramas()->getOrvObject(0);
+  IOrvPanoNode* node = panorama->getPanoNodes()->getOrvObject(0);
+  EXPECT_DOUBLE_EQ(node->getFocal(), 250);
+  EXPECT_DOUBLE_EQ(node->getZoom(), 2.5);
+  EXPECT_DOUBLE_EQ(node->getVerticalPan(), -3);
+
+  COrvPanoLink* link = panorama->getPanoLinks()->getOrvObject(0);
+  EXPECT_DOUBLE_EQ(link->getZoom1(), 3);
+  EXPECT_DOUBLE_EQ(link->getZoom2(), -1);
+  EXPECT_DOUBLE_EQ(link->getVerticalPan1(), 2);
+  EXPECT_DOUBLE_EQ(link->getVerticalPan2(), -2);
+  COrvVector2D hotspot{};
+  link->getHotspot1(&hotspot, 4);
+  EXPECT_DOUBLE_EQ(hotspot.x, 5);
+  EXPECT_DOUBLE_EQ(hotspot.y, -5);
+  link->getHotspot2(&hotspot, 4);
+  EXPECT_DOUBLE_EQ(hotspot.x, -7);
+  EXPECT_DOUBLE_EQ(hotspot.y, 7);
+
+  COrvViewObject* view = scene.document->getViewObjects()->getOrvObject(0);
+  EXPECT_DOUBLE_EQ(view->getFocal(), 0.5);
+  EXPECT_EQ(view->getHorizontalAngle(), 400);
+  EXPECT_EQ(view->getVerticalAngle(), 200);
+}

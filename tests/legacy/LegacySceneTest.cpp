@@ -192,7 +192,8 @@ protected:
     expectVector(*key->getTarget(), 50, 70, 60, "key target");
 
     TOrvObjectMgr<IOrvPanoNode>* nodes = d->getPanoNodes();
-    ASSERT_EQ(nodes->getNbObjects(), 1);
+    ASSERT_EQ(nodes->getNbObjects(), 2);
+    EXPECT_STREQ(nodes->getOrvObject(1)->getName(), "Stairs");
     IOrvPanoNode* hall = nodes->getOrvObject(0);
     EXPECT_STREQ(hall->getName(), "Hall");
     COrvVector v{};

@@ -297,6 +297,116 @@ TEST_F(SafeSave, DiskStreamSavesADocumentOnCloseOrRelease) {
   document->release();
 }
 
+std::string readAll(COrvStream& stream, int chunk) {
+  std::string out;
+  std::vector<char> buffer(static_cast<std::size_t>(chunk));
+  for (int n; (n = stream.read(buffer.data(), chunk)) > 0;) out.append(buffer.data(), static_cast<std::size_t>(n));
+  return out;
+}
+
+using DiskStream = SafeSave;
+
+TEST_F(DiskStream, SecondaryIsTheFileBesideWhateverFolderOrCaseTheNameHas) {
+  writeFile(path("main.opt"), "m");
+  writeFile(path("house.db"), "database");
+  std::unique_ptr<COrvDiskStream> main(COrvDiskStream::create(path("main.opt"), false, nullptr));
+  ASSERT_NE(main, nullptr);
+  for (const char* name : {"house.db", "C:\\Scenes\\house.db", "Scenes/HOUSE.DB", "../house.db"}) {
+    COrvStream* secondary = main->openSecondary(name, 0);
+    ASSERT_NE(secondary, nullptr) << name;
+    EXPECT_EQ(readAll(*secondary, 3), "database") << name;
+    secondary->release();
+  }
+  // Missing or no file name: null, and the reason.
+  for (const char* name : {"", "dir/", "..", "other.db"}) {
+    EXPECT_EQ(main->openSecondary(name, 0), nullptr) << name;
+    EXPECT_NE(main->secondaryError(), "") << name;
+  }
+  EXPECT_EQ(main->secondaryError(), path("other.db") + ": No such file or directory");
+  char name[9];
+  EXPECT_TRUE(main->getName(name, sizeof name));
+  EXPECT_STREQ(name, "main.opt");
+  EXPECT_FALSE(main->getName(name, 8));
+
+  COrvStream* written = main->openSecondary("new.db", 1);
+  ASSERT_NE(written, nullptr);
+  written->write("abc", 3);
+  written->release();
+  EXPECT_EQ(fileBytes(path("new.db")), "abc");
+}
+
+TEST_F(DiskStream, PipeGoesBackWithinTheWindowOnly) {
+  std::string fifo = path("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::size_t size = COrvDiskStream::kLookBack + 5000;
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+  std::thread writer([&] { writeFile(fifo, bytes); });
+  std::unique_ptr<COrvDiskStream> stream(COrvDiskStream::create(fifo, false, nullptr));
+  ASSERT_NE(stream, nullptr);
+
+  char first[10];
+  ASSERT_EQ(stream->read(first, 10), 10);
+  int start = stream->getPosition();
+  EXPECT_EQ(start, 10);
+  char chunk[3000];
+  ASSERT_EQ(stream->read(chunk, 3000), 3000);
+  stream->setPosition(start);
+  // Replayed bytes and fresh ones join seamlessly.
+  std::string again = readAll(*stream, 4096);
+  EXPECT_EQ(again.size(), size - 10);
+  EXPECT_TRUE(again == bytes.substr(10));
+  EXPECT_EQ(stream->error(), "");
+  // The beginning has left the window.
+  stream->setPosition(0);
+  EXPECT_NE(stream->error(), "");
+  EXPECT_EQ(stream->read(first, 10), 0);
+  writer.join();
+}
+
+TEST_F(DiskStream, OpenFailuresSayWhy) {
+  std::string error;
+  EXPECT_EQ(COrvDiskStream::create(path("none"), false, &error), nullptr);
+  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_EQ(COrvDiskStream::create(path(""), false, &error), nullptr);
+  EXPECT_EQ(error, "Is a directory");
+}
+
+TEST_F(DiskStream, FilesBeyondFourGiBReadAndGoBackNearTheirPosition) {
+  // A sparse file: 4 GiB of zeros, then a mark.
+  const std::uint64_t fourGiB = 0x100000000ull;
+  {
+    std::FILE* file = std::fopen(path("big.orv").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(fseeko(file, static_cast<off_t>(fourGiB + 100), SEEK_SET), 0);
+    std::fputs("MARK", file);
+    std::fclose(file);
+  }
+  std::unique_ptr<COrvDiskStream> stream(COrvDiskStream::create(path("big.orv"), false, nullptr));
+  ASSERT_NE(stream, nullptr);
+  std::vector<char> buffer(1 << 20);
+  std::uint64_t total = 0;
+  while (total + buffer.size() <= fourGiB) {
+    ASSERT_EQ(stream->read(buffer.data(), static_cast<int>(buffer.size())), static_cast<int>(buffer.size()));
+    total += buffer.size();
+  }
+  // Past 4 GiB the int position carries the low 32 bits.
+  EXPECT_EQ(stream->position64(), fourGiB);
+  EXPECT_EQ(stream->getPosition(), 0);
+  char tail[104];
+  ASSERT_EQ(stream->read(tail, sizeof tail), static_cast<int>(sizeof tail));
+  EXPECT_EQ(std::string(tail + 100, 4), "MARK");
+  EXPECT_EQ(stream->getPosition(), 104);
+  // Going back lands in the same 4 GiB stretch, not at the file's start.
+  stream->setPosition(100);
+  EXPECT_EQ(stream->position64(), fourGiB + 100);
+  EXPECT_EQ(readAll(*stream, 16), "MARK");
+  // And a position just below the stretch goes to the stretch before.
+  stream->setPosition(-10);
+  EXPECT_EQ(stream->position64(), fourGiB - 10);
+  EXPECT_EQ(stream->error(), "");
+}
+
 TEST(MemoryStream, WritesReadsAndGoesBack) {
   COrvMemoryStream stream;
   stream.write("abcdef", 6);

@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{kHeader + "<Orv.File><Strange><![CDATA[x]]></Strange></Orv.File>",
                     "Error \"CData block unknow\" while parsing 'Strange' data block"},
         FailureCase{kHeader + "<Orv.File><Points><![CDATA[2 1.0 x]]></Points></Orv.File>",
-                    "Error \"This is not a number\" while parsing 'Points' data block"},
+                    "Error \"This is not a number\" while parsing 'Points' data block at point 0"},
         FailureCase{kHeader + "<Orv.File><Ambient/></Orv.File>", "exception (pointer is NULL)"},
         FailureCase{kHeader + "<![CDATA[x]]><Orv.File/>", "Error \"CData block unknow\" while parsing '' data block"},
         FailureCase{kHeader + "<Orv.File><Image UUID=\"zz\"><![CDATA[]]></Image></Orv.File>",

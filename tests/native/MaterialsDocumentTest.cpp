@@ -290,3 +290,40 @@ TEST(MaterialsDocument, ForeignContentOfPropertiesStaysInPlace) {
 }
 
 } // namespace
+
+namespace {
+
+// Inside a material's element, what the library does not write stays where
+// it was: unknown elements and comments after the item they followed, an
+// unknown attribute after the material's own.
+TEST(MaterialsDocument, ForeignContentInsideAPropertyStaysWithItsMaterial) {
+  std::string text = edited(oneMaterialDocument(), "\t\t\t<Visible/>\n",
+                            "\t\t\t<Visible/>\n\t\t\t<Rendering.Hint Level=\"2\">glossy</Rendering.Hint>\n"
+                            "\t\t\t<!--from another program-->\n");
+  text = edited(text, "\t\t\t<Node Type=\"Leaf\">", "\t\t\t<Before.Node/>\n\t\t\t<Node Type=\"Leaf\">");
+  text = edited(text, "\t\t\t</Node>\n\t\t</Property>", "\t\t\t</Node>\n\t\t\t<Tail/>\n\t\t</Property>");
+  text = edited(text, " Overload.Id=\"00000000000000000000000000000000\">",
+                " Overload.Id=\"00000000000000000000000000000000\"\n\t\t\t Vendor=\"x\">");
+
+  Document d;
+  ASSERT_EQ(d.load(text), 0) << testing::PrintToString(d.feedback.texts());
+  const std::string again = d.save();
+  EXPECT_EQ(propertiesOf(again), propertiesOf(text));
+  EXPECT_TRUE(wellFormed(again));
+
+  // Without the element it followed, a foreign one follows the nearest
+  // known element before it.
+  d.materials()->getOrvObject(0)->setVisible(false);
+  EXPECT_NE(propertiesOf(d.save()).find("<Name en=\"Material #0\"/>\n\t\t\t<Rendering.Hint Level=\"2\">glossy"
+                                        "</Rendering.Hint>\n\t\t\t<!--from another program-->\n"
+                                        "\t\t\t<Cast.Shadow/>\n"),
+            std::string::npos)
+      << propertiesOf(d.save());
+
+  // A material read anew from the saved text keeps it as well.
+  Document back;
+  ASSERT_EQ(back.load(again), 0);
+  EXPECT_EQ(propertiesOf(back.save()), propertiesOf(text));
+}
+
+} // namespace

@@ -1,9 +1,11 @@
 // Documents older than 2.0 once read: every view gets the document's
 // background and atmosphere, its category's options and the active heliodon;
-// another program's "Sun" light becomes the heliodon. Views a client made
-// before the read stay, since the crafted documents carry no view lists.
+// another program's "Sun" light becomes the heliodon. The crafted documents
+// without view lists keep the views a client made before the read.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,15 +69,59 @@ struct Scene {
 
 } // namespace
 
-TEST(OldDocument, ViewsTakeTheDocumentBackgroundAndAtmosphere) {
-  Scene s;
-  ASSERT_EQ(s.read(document("1.0", "Other")), 0) << ::testing::PrintToString(s.feedback.texts());
-  for (IOrvViewInfo* info : s.views()) {
-    EXPECT_STREQ(info->getBackground()->getURL(), "file:///sky.jpg");
-    EXPECT_EQ(info->getAtmosphere()->getScale(), 42.0);
+// A library 1.0 document of another program with one view of each kind, whose
+// own view records the fix-ups replace: the document's background and
+// atmosphere, the category's options, the "Sun" light turned into the
+// heliodon and then the heliodon's name, in both client revisions.
+TEST(OldDocument, ViewsOfTheFileTakeTheDocumentSettings) {
+  std::ifstream file(std::string(ORV_TEST_DATA) + "/native/old-library-1.0.orv", std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  ASSERT_FALSE(text.str().empty());
+  for (int revision : {7, static_cast<int>(ORV_VERSION_CURRENT)}) {
+    RecordingFeedback feedback;
+    COrvMgr* doc = orv_new_mgr(revision, &feedback, nullptr);
+    MemoryStream stream(text.str());
+    ASSERT_EQ(doc->read(&stream), 0) << revision << ::testing::PrintToString(feedback.texts());
+    EXPECT_TRUE(feedback.messages.empty()) << revision << ::testing::PrintToString(feedback.texts());
+    ASSERT_EQ(doc->getLights()->getNbObjects(), 1) << revision;
+    EXPECT_STREQ(doc->getLights()->getOrvObject(0)->getName(), "Sun");
+    EXPECT_FALSE(doc->getLights()->getOrvObject(0)->getActive()) << revision;
+    EXPECT_TRUE(doc->getHeliodon()->getActive()) << revision;
+    EXPECT_EQ(doc->getHeliodon()->getSunshine(), 0.6) << revision;
+
+    COrvCamera* camera = doc->getCameras()->getOrvObject(0);
+    IOrvParallelView* parallel = doc->getParallelViews()->getOrvObject(0);
+    COrvViewObject* object = doc->getViewObjects()->getOrvObject(0);
+    IOrvAnimation* animation = doc->getAnimations()->getOrvObject(0);
+    IOrvPanorama* panorama = doc->getPanoramas()->getOrvObject(0);
+    ASSERT_TRUE(camera && parallel && object && animation && panorama) << revision;
+    IOrvCameraPath* path = animation->getCameraPaths()->getOrvObject(0);
+    IOrvPanoNode* node = panorama->getPanoNodes()->getOrvObject(0);
+    ASSERT_TRUE(path && node) << revision;
+    for (IOrvViewInfo* info : {camera->getViewInfo(), parallel->getViewInfo(), object->getViewInfo(), path->getViewInfo(),
+                               node->getViewInfo()}) {
+      EXPECT_STREQ(info->getBackground()->getURL(), "file:///sky.jpg") << revision;
+      EXPECT_EQ(info->getAtmosphere()->getScale(), 42.0) << revision;
+      EXPECT_STREQ(info->getHeliodonName(), "Heliodon") << revision;
+    }
+    EXPECT_EQ(camera->getRenderingOpt()->getRenderingOpt()->getWidth(), 1001) << revision;
+    EXPECT_EQ(parallel->getRenderingOpt()->getRenderingOpt()->getWidth(), 1002) << revision;
+    EXPECT_EQ(object->getRenderingOpt()->getRenderingOpt()->getWidth(), 1003) << revision;
+    EXPECT_EQ(animation->getRenderingOpt()->getRenderingOpt()->getWidth(), 1004) << revision;
+    EXPECT_EQ(panorama->getRenderingOpt()->getRenderingOpt()->getWidth(), 1005) << revision;
+    // The document's insertion object, from its older place in the file.
+    IOrvInsertionObject* insertion = camera->getInsertionObject();
+    EXPECT_TRUE(insertion->getUsed()) << revision;
+    EXPECT_EQ(insertion->getSizeAxis(), 2) << revision;
+    EXPECT_TRUE(insertion->getModelVisibility()) << revision;
+    EXPECT_EQ(insertion->getAxesPosition(3).x, revision < 8 ? 4.0 : 3.0) << revision;
+    doc->release();
   }
 }
 
+// Views a client made before the read take the category options and the
+// document's insertion object as well.
 TEST(OldDocument, ViewsTakeTheirCategoryOptions) {
   Scene s;
   ASSERT_EQ(s.read(document("1.0", "Velmorine")), 0);

@@ -1,9 +1,10 @@
 // The scene elements of native documents: lights, light groups, heliodons
-// with their sun-study settings, ambient, atmosphere, background and
-// animations. A hand-written document under tests/data/scene is read into the
-// model, checked value by value, and written back byte for byte; crafted
-// variants of it show the optional and required items, the older element
-// names and the collection rules.
+// with their sun-study settings, ambient, atmosphere, background, cameras
+// with the environment records of their view information, animations with
+// camera paths and keys. A hand-written document under tests/data/scene is
+// read into the model, checked value by value, and written back byte for
+// byte; crafted variants of it show the optional and required items, the
+// older element names and the collection rules.
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 
@@ -13,9 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "BoundingBoxSchema.h"
 #include "COrvR.h"
 #include "CORV.h"
+#include "FakeDocument.h"
 #include "MemoryStream.h"
+#include "NativeTestSupport.h"
 #include "RecordingFeedback.h"
 
 using namespace TdOrv;
@@ -47,11 +51,6 @@ std::string segment(const std::string& text, const std::string& first, const std
   std::size_t to = text.find(last, from == std::string::npos ? 0 : from);
   if (from == std::string::npos || to == std::string::npos) return "(segment missing)";
   return text.substr(from, to + last.size() - from);
-}
-
-// The elements this suite covers, as written.
-std::string sceneText(const std::string& text) {
-  return segment(text, "\t<Heliodons>", "\t</Lights.Groups>\n") + segment(text, "\t<Animations>", "\t</Animations>\n");
 }
 
 struct Document {
@@ -222,8 +221,112 @@ TEST(SceneSchema, FixtureReadsIntoTheModel) {
   EXPECT_EQ(uuid(*desk->getID()), "0102030405060708090A0B0C0D0E0F10");
   EXPECT_EQ(desk->getUIValue(), 42);
 
-  ASSERT_EQ(d.doc->getAnimations()->getNbObjects(), 1);
+  ASSERT_EQ(d.doc->getAnimations()->getNbObjects(), 2);
   EXPECT_STREQ(d.doc->getAnimations()->getOrvObject(0)->getName(), "Walk");
+  EXPECT_EQ(d.doc->getAnimations()->getOrvObject(0)->getCameraPaths()->getNbObjects(), 0);
+}
+
+TEST(SceneSchema, FixtureCameraAndPathsReadIntoTheModel) {
+  Document d;
+  ASSERT_EQ(d.load(fixture()), 0) << ::testing::PrintToString(d.feedback.texts());
+  EXPECT_TRUE(d.feedback.messages.empty()) << ::testing::PrintToString(d.feedback.texts());
+
+  ASSERT_EQ(d.doc->getCameras()->getNbObjects(), 1);
+  COrvCamera* camera = d.doc->getCameras()->getOrvObject(0);
+  EXPECT_STREQ(camera->getName(), "Front");
+  EXPECT_EQ(camera->getViewFlags(), 3);
+  EXPECT_TRUE(camera->isCurrent());
+  expectVector(camera->getPosition(), 1, 2, 3);
+  expectVector(camera->getTarget(), -1, -2, -3);
+  EXPECT_EQ(camera->getRoll(), 1.5);
+  EXPECT_EQ(camera->getFocal(), 35.0);
+
+  // The environment records of the camera's view information.
+  IOrvViewInfo* info = camera->getViewInfo();
+  EXPECT_EQ(uuid(*info->getUUID()), "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF");
+  EXPECT_TRUE(info->getLocked());
+  EXPECT_EQ(info->getUIValue(), 3);
+  EXPECT_STREQ(info->getHeliodonName(), "Winter sun");
+  ASSERT_EQ(info->getLightsGroups()->getNbObjects(), 1);
+  EXPECT_EQ(uuid(*info->getLightsGroups()->getOrvObject(0)), "0102030405060708090A0B0C0D0E0F10");
+  COrvBackground* back = info->getBackground();
+  EXPECT_EQ(back->getImageType(), 2);
+  EXPECT_EQ(back->getColorType(), 0);
+  EXPECT_EQ(back->getType(), 4);
+  EXPECT_EQ(back->getLinePower(), 20.0);
+  EXPECT_STREQ(back->getURL(), "file:///tmp/view.jpg");
+  EXPECT_EQ(back->getOrigin(), 0.5);
+  EXPECT_EQ(back->getOriginObsolete(), 0.0);
+  EXPECT_FALSE(back->getUseDefault());
+  IOrvForeground* front = info->getForeground();
+  EXPECT_STREQ(front->getURL(), "file:///tmp/frame.png");
+  EXPECT_EQ(front->getPositionX(), 12);
+  EXPECT_EQ(front->getPositionY(), -7);
+  EXPECT_TRUE(info->getAtmosphere()->getUsed());
+  EXPECT_EQ(info->getAtmosphere()->getNoise(), 0.5);
+  EXPECT_FALSE(info->getAtmosphere()->getUseDefault());
+  IOrvDepthOfField* field = info->getDepthOfField();
+  EXPECT_TRUE(field->getUsed());
+  EXPECT_EQ(field->getType(), 3);
+  expectVector(field->getClearnessPoint(), 4, 5, 6);
+  EXPECT_EQ(field->getClearnessDistInv(), 0.125);
+  EXPECT_EQ(field->getClearnessSizeInv(), 0.0625);
+  IOrvClippingBox* box = info->getClippingBox();
+  expectVector(box->getMinimum(), -1, -2, -3);
+  expectVector(box->getMaximum(), 7, 8, 9);
+  EXPECT_TRUE(box->getVisible());
+  EXPECT_TRUE(box->getActive());
+  IOrvCameraLight* headlight = info->getCameraLight();
+  EXPECT_FALSE(headlight->getRadiosityLight());
+  EXPECT_TRUE(headlight->getUsed());
+  expectColor(headlight->getColor(), 11, 22, 33);
+  EXPECT_EQ(headlight->getPower(), 0.75);
+  IOrvCameraLight* bounce = info->getRadiosityLight();
+  EXPECT_TRUE(bounce->getRadiosityLight());
+  EXPECT_FALSE(bounce->getUsed());
+  expectColor(bounce->getColor(), 44, 55, 66);
+  EXPECT_EQ(bounce->getPower(), 2.5);
+
+  IOrvAnimation* tour = d.doc->getAnimations()->getOrvObject(1);
+  EXPECT_STREQ(tour->getName(), "Tour");
+  EXPECT_EQ(tour->getCurrentPath(), 1);
+  ASSERT_EQ(tour->getCameraPaths()->getNbObjects(), 2);
+  IOrvCameraPath* hall = tour->getCameraPaths()->getOrvObject(0);
+  EXPECT_STREQ(hall->getName(), "Hall");
+  EXPECT_TRUE(hall->getViewFlags());
+  EXPECT_FALSE(hall->getActive());
+  EXPECT_EQ(hall->getDuration(), 2.5);
+  EXPECT_EQ(hall->getNbXImage(), 3);
+  EXPECT_TRUE(hall->getSpeedOn());
+  EXPECT_EQ(hall->getSpeed(), 1.5);
+  EXPECT_FALSE(hall->getPathClosed());
+  EXPECT_EQ(hall->getCurrentTime(), 0.5);
+  EXPECT_EQ(uuid(*hall->getViewInfo()->getUUID()), "B0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF");
+  ASSERT_EQ(hall->getPoints()->getNbObjects(), 2);
+  expectVector(hall->getPoints()->getOrvObject(1), 1, 2, 3);
+  ASSERT_EQ(hall->getCamKeys()->getNbObjects(), 2);
+  COrvCamKey* key = hall->getCamKeys()->getOrvObject(1);
+  EXPECT_EQ(key->getPitch(), 20.0);
+  EXPECT_EQ(key->getFocal(), 25.0);
+  EXPECT_EQ(key->getKeyType(), 4);
+  EXPECT_EQ(key->getFadingDuration(), 6);
+  EXPECT_EQ(key->getFadingNbImages(), 7);
+  EXPECT_EQ(key->getHorizontalAngle(), -30.5);
+  EXPECT_EQ(key->getVerticalAngle(), 12.25);
+  EXPECT_EQ(key->getAnticipation(), 0.5);
+  EXPECT_EQ(key->getBezierSection(), 3);
+  EXPECT_EQ(key->getBezierT(), 0.25);
+  EXPECT_EQ(key->getBezierTransition(), 1);
+  EXPECT_EQ(key->getBezierTransitionT(), 0.75);
+  expectVector(key->getTarget(), 1, 2, 3);
+  EXPECT_EQ(hall->getCamKeys()->getOrvObject(0)->getKeyType(), 3);
+  IOrvCameraPath* garden = tour->getCameraPaths()->getOrvObject(1);
+  EXPECT_TRUE(garden->getActive());
+  EXPECT_TRUE(garden->getPathClosed());
+  EXPECT_FALSE(garden->getSpeedOn());
+  EXPECT_EQ(garden->getPoints()->getNbObjects(), 3);
+  EXPECT_EQ(garden->getCamKeys()->getNbObjects(), 1);
+  EXPECT_EQ(garden->getCurrentTime(), 1.5);
 }
 
 // A camera and an animation with two paths, built through the interfaces.
@@ -359,7 +462,11 @@ TEST_P(SceneAxes, EveryVectorFollowsTheClientOrder) {
   ASSERT_EQ(d.load(fixture()), 0) << ::testing::PrintToString(d.feedback.texts());
   expectVector(d.light(0)->getPosition(), c.position.x, c.position.y, c.position.z);
   expectVector(d.doc->getBackground()->getUpDirection(), c.up.x, c.up.y, c.up.z);
-  EXPECT_EQ(sceneText(d.save()), sceneText(fixture()));
+  expectVector(d.doc->getCameras()->getOrvObject(0)->getViewInfo()->getDepthOfField()->getClearnessPoint(),
+               c.position.x + 3, c.position.y + 3, c.position.z + 3);
+  IOrvCameraPath* garden = d.doc->getAnimations()->getOrvObject(1)->getCameraPaths()->getOrvObject(1);
+  expectVector(garden->getPoints()->getOrvObject(2), 2, c.revision < 8 ? 7 : 4, c.revision < 8 ? 4 : 7);
+  EXPECT_EQ(d.save(), fixture());
 }
 
 INSTANTIATE_TEST_SUITE_P(Revisions, SceneAxes,
@@ -368,11 +475,23 @@ INSTANTIATE_TEST_SUITE_P(Revisions, SceneAxes,
                            return "Revision" + std::to_string(info.param.revision);
                          });
 
+// Documents of library 1.0 hold their vectors in the legacy axis order.
+TEST_P(SceneAxes, OlderDocumentsHoldTheLegacyOrder) {
+  const AxisCase& c = GetParam();
+  Document d(c.revision);
+  ASSERT_EQ(d.load(edited("library=\"2.01\"", "library=\"1.0\"")), 0) << ::testing::PrintToString(d.feedback.texts());
+  const bool swapped = c.revision >= 8;
+  expectVector(d.doc->getCameras()->getOrvObject(0)->getPosition(), 1, swapped ? 3 : 2, swapped ? 2 : 3);
+  IOrvCameraPath* garden = d.doc->getAnimations()->getOrvObject(1)->getCameraPaths()->getOrvObject(1);
+  expectVector(garden->getPoints()->getOrvObject(2), 2, swapped ? 7 : 4, swapped ? 4 : 7);
+  expectVector(garden->getCamKeys()->getOrvObject(0)->getTarget(), 1, swapped ? 0 : 2, swapped ? 2 : 0);
+}
+
 TEST(SceneSchema, FixtureWritesBackByteForByte) {
   Document d;
   ASSERT_EQ(d.load(fixture()), 0);
   std::string saved = d.save();
-  EXPECT_EQ(sceneText(saved), sceneText(fixture()));
+  EXPECT_EQ(saved, fixture());
   // Stored ambient byte 128 is written 0; a set obsolete origin replaces Origin.
   EXPECT_NE(saved.find("\t<Ambient>\n\t\t<Used/>\n\t\t<Color\n\t\t\t R=\"0\""), std::string::npos);
   EXPECT_EQ(segment(saved, "\t<Background", "</Background>").find("<Origin>"), std::string::npos);
@@ -405,7 +524,31 @@ TEST(SceneSchema, OlderBackgroundElementIsReadAndReplaced) {
   EXPECT_EQ(d.doc->getBackground()->getImageType(), 3);
   std::string saved = d.save();
   EXPECT_EQ(saved.find("Backgroung"), std::string::npos);
-  EXPECT_EQ(sceneText(saved), sceneText(fixture()));
+  EXPECT_EQ(saved, fixture());
+}
+
+TEST(SceneSchema, OlderHeliodonElementIsReadAndReplaced) {
+  // Older files hold one heliodon directly under the file element, its
+  // sun-study options inside it.
+  const std::string text = fixture();
+  std::string first = segment(text, "\t\t<Heliodon>\n", "\t\t</Heliodon>\n");
+  std::string inner = first.substr(first.find('\n') + 1);
+  inner.erase(inner.rfind("\t\t</Heliodon>\n"));
+  const std::string options = segment(text, "\t\t<Options\n\t\t\t Frequency", "\t\t</Options>\n");
+  std::string older = "\t<Heliodon>\n" + inner + options + "\t</Heliodon>\n";
+  Document d;
+  ASSERT_EQ(d.load(edited(segment(text, "\t<Heliodons>\n", "\t</Heliodons>\n"), older)), 0)
+      << ::testing::PrintToString(d.feedback.texts());
+  ASSERT_EQ(d.doc->getHeliodons()->getNbObjects(), 1);
+  EXPECT_STREQ(d.heliodon(0)->getName(), "Winter sun");
+  EXPECT_EQ(d.heliodon(0)->getShadowBlur(), 13);
+  COrvHeliodonOpt* study = d.doc->getMgrEx(ORV_EXTENDED_VERSION_CURRENT)->getHeliodonOpt();
+  EXPECT_EQ(study->getFrequencyUnit(), 4);
+  EXPECT_TRUE(study->getAllRange());
+  // Saved in the current form: the older element is gone.
+  std::string saved = d.save();
+  EXPECT_EQ(saved.find("\n\t<Heliodon>"), std::string::npos);
+  EXPECT_EQ(segment(saved, "\t<Heliodons>\n", "\t</Heliodons>\n"), "\t<Heliodons>\n" + first + options + "\t</Heliodons>\n");
 }
 
 TEST(SceneSchema, LightsAreReplacedOnlyByALightsElementWithALight) {
@@ -432,10 +575,62 @@ TEST(SceneSchema, AHeliodonThatFailsKeepsWhatWasReadAndTheReadGoesOn) {
   EXPECT_EQ(d.doc->getLights()->getNbObjects(), 2) << "the document read went on";
 }
 
+TEST(SceneSchema, ASunStudyThatFailsKeepsWhatWasReadAndTheReadGoesOn) {
+  Document d;
+  COrvHeliodonOpt* study = d.doc->getMgrEx(ORV_EXTENDED_VERSION_CURRENT)->getHeliodonOpt();
+  const int unit = study->getFrequencyUnit();
+  const double duration = study->getMovieDuration();
+  ASSERT_EQ(d.load(edited("Frequency.Unit=\"Months\"", "Frequency.Unit=\"Weeks\"")), 0);
+  EXPECT_TRUE(d.feedback.messages.empty()) << ::testing::PrintToString(d.feedback.texts());
+  EXPECT_EQ(study->getFrequencyType(), 2) << "read before the failure";
+  EXPECT_EQ(study->getFrequencyUnit(), unit) << "the failing value";
+  EXPECT_EQ(study->getMovieDuration(), duration) << "after the failure";
+  EXPECT_EQ(d.doc->getCameras()->getNbObjects(), 1) << "the document read went on";
+}
+
+// A value the format has no label for fails the save with the label error.
+struct UnlabelledCase {
+  const char* name;
+  std::function<void(COrvMgr*)> set;
+  const char* message;
+};
+
+class SceneUnlabelled : public ::testing::TestWithParam<UnlabelledCase> {};
+
+TEST_P(SceneUnlabelled, FailsTheSave) {
+  Document d;
+  ASSERT_EQ(d.load(fixture()), 0);
+  GetParam().set(d.doc);
+  MemoryStream stream;
+  EXPECT_EQ(d.doc->write(&stream), 2);
+  EXPECT_EQ(d.feedback.texts(), std::vector<std::string>{std::string("Error \"") + GetParam().message + "\" while writting"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SceneUnlabelled,
+    ::testing::Values(
+        UnlabelledCase{"LightType", [](COrvMgr* doc) { doc->getLights()->getOrvObject(1)->setType(3); },
+                       "No label for the value (3) [Point..Parallel]"},
+        UnlabelledCase{"ShadowType", [](COrvMgr* doc) { doc->getLights()->getOrvObject(0)->setShadowType(-1); },
+                       "No label for the value (-1) [None..Soft]"},
+        UnlabelledCase{"LensFlareType", [](COrvMgr* doc) { doc->getHeliodons()->getOrvObject(1)->getLensFlare()->setType(4); },
+                       "No label for the value (4) [LensFlare1..Standard]"},
+        UnlabelledCase{"KeyType",
+                       [](COrvMgr* doc) {
+                         doc->getAnimations()->getOrvObject(1)->getCameraPaths()->getOrvObject(1)->getCamKeys()->getOrvObject(0)->setKeyType(5);
+                       },
+                       "No label for the value (5) [Timing..Target]"},
+        UnlabelledCase{"DepthOfFieldType",
+                       [](COrvMgr* doc) { doc->getCameras()->getOrvObject(0)->getViewInfo()->getDepthOfField()->setType(4); },
+                       "No label for the value (4) [FromPoint..FromDistance]"},
+        UnlabelledCase{"BackgroundImageType", [](COrvMgr* doc) { doc->getBackground()->setImageType(5); },
+                       "No label for the value (5) [None..QTVRCubic]"}),
+    [](const ::testing::TestParamInfo<UnlabelledCase>& info) { return std::string(info.param.name); });
+
 TEST(SceneSchema, CurrentPathOutsideThePathsIsBroughtBackAndReported) {
   Document d;
-  ASSERT_EQ(d.load(edited("<Current>0</Current>", "<Current>5</Current>")), 0);
-  EXPECT_EQ(d.doc->getAnimations()->getOrvObject(0)->getCurrentPath(), 0);
+  ASSERT_EQ(d.load(edited("<Current>1</Current>", "<Current>5</Current>")), 0);
+  EXPECT_EQ(d.doc->getAnimations()->getOrvObject(1)->getCurrentPath(), 1);
   EXPECT_EQ(d.feedback.texts(), std::vector<std::string>{"IOrvAnimation::setCurrentPath - index invalid"});
 }
 
@@ -450,20 +645,22 @@ struct RequiredCase {
 
 class SceneRequired : public ::testing::TestWithParam<RequiredCase> {};
 
+// A `from` that starts with a TAB and ends with ">" cuts the segment from
+// `from` to `to`; any other `from` is replaced by `to`.
+std::string variant(const char* from, const char* to) {
+  return from[0] == '\t' && std::string(from).back() == '>' ? edited(segment(fixture(), from, to), "")
+                                                             : edited(from, to);
+}
+
 TEST_P(SceneRequired, FailsTheRead) {
   const RequiredCase& c = GetParam();
-  std::string text = c.from[0] == '\t' && std::string(c.from).back() == '>'
-                         ? edited(segment(fixture(), c.from, c.to), "")
-                         : edited(c.from, c.to);
   Document d;
-  EXPECT_EQ(d.load(text), 1);
+  EXPECT_EQ(d.load(variant(c.from, c.to)), 1);
   EXPECT_EQ(d.feedback.texts(), std::vector<std::string>{c.message});
 }
 
 const char* const kNull = "exception (pointer is NULL)";
 
-// Cases whose `from` starts with a TAB and ends with ">" cut the segment from
-// `from` to `to`; the others replace `from` by `to`.
 INSTANTIATE_TEST_SUITE_P(
     Items, SceneRequired,
     ::testing::Values(RequiredCase{"LightPower", "<Power>150.000000</Power>", "", kNull},
@@ -480,8 +677,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RequiredCase{"BackgroundURL", "<URL>file:///tmp/sky%20line.jpg</URL>", "", kNull},
                       RequiredCase{"BackgroundColorType", "Color.Type=\"Uniform\"", "Color.Type=\"Plain\"",
                                    "Invalid label (Plain) [None..Graduated.Line]"},
-                      RequiredCase{"AnimationCurrent", "<Current>0</Current>", "", kNull},
-                      RequiredCase{"CameraPaths", "<Camera.Paths/>", "", kNull}),
+                      RequiredCase{"AnimationCurrent", "<Current>1</Current>", "", kNull},
+                      RequiredCase{"CameraPaths", "<Camera.Paths/>", "", kNull},
+                      RequiredCase{"CameraFocal", "<Focal>35.000000</Focal>", "", kNull},
+                      RequiredCase{"CameraViewInfo", "\t\t\t<View.Info UUID=\"A0A1A2A3A4A5A6A7A8A9AAABACADAEAF\">",
+                                   "\t\t\t</View.Info>\n", kNull},
+                      RequiredCase{"ViewBackgroundType", "Image.Type=\"3D\"", "Image.Type=\"4D\"",
+                                   "Invalid label (4D) [None..QTVRCubic]"},
+                      RequiredCase{"ViewForeground", "\t\t\t\t<Foregroung>", "\t\t\t\t</Foregroung>\n", kNull},
+                      RequiredCase{"ForegroundPositionY", "<Position.Y>-7</Position.Y>", "", kNull},
+                      RequiredCase{"ViewAtmosphere", "\t\t\t\t<Atmosphere>", "\t\t\t\t</Atmosphere>\n", kNull},
+                      RequiredCase{"DepthOfField", "\t\t\t\t<Depth.Of.Field Type=\"FromDistance\">",
+                                   "\t\t\t\t</Depth.Of.Field>\n", kNull},
+                      RequiredCase{"DepthOfFieldType", "Type=\"FromDistance\"", "Type=\"FromNowhere\"",
+                                   "Invalid label (FromNowhere) [FromPoint..FromDistance]"},
+                      RequiredCase{"CameraLightPower", "<Power>0.750000</Power>", "", kNull},
+                      RequiredCase{"ClippingBoxMaximum", "<Maximum\n\t\t\t\t\t\t X=\"7.000000\"",
+                                   "<Maximal\n\t\t\t\t\t\t X=\"7.000000\"", kNull},
+                      RequiredCase{"PathDuration", "<Movie.Duration>2.500000</Movie.Duration>", "", kNull},
+                      RequiredCase{"PathPoints", "\t\t\t\t\t<Points>", "\t\t\t\t\t</Points>\n", kNull},
+                      RequiredCase{"PathPointZ", " Z=\"3.000000\"/>\n\t\t\t\t\t</Points>", "/>\n\t\t\t\t\t</Points>", kNull},
+                      RequiredCase{"PathViewInfo", "\t\t\t\t\t<View.Info UUID=\"B0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF\">",
+                                   "\t\t\t\t\t</View.Info>\n", kNull},
+                      RequiredCase{"PathCurrentTime", "<Current.Time>0.500000</Current.Time>", "", kNull},
+                      RequiredCase{"KeyType", "Key.Type=\"Global\"", "Key.Type=\"Orbit\"",
+                                   "Invalid label (Orbit) [Timing..Target]"},
+                      RequiredCase{"KeyBezierSection", "<Bezier.Section>2</Bezier.Section>", "", kNull}),
     [](const ::testing::TestParamInfo<RequiredCase>& info) { return std::string(info.param.name); });
 
 // An optional item absent: the object keeps the value it had before the read.
@@ -500,6 +721,17 @@ bool lightKeeps(COrvMgr* doc, TandrelXML::XIXMLElement* lights, const std::funct
   return light->initWithXML(lights) && kept(light);
 }
 
+// A camera whose view information has its own values, read from the first
+// "Perspective.View" of the container.
+bool viewInfoKeeps(COrvMgr* doc, TandrelXML::XIXMLElement* views, const std::function<bool(IOrvViewInfo*)>& kept) {
+  COrvCamera* camera = doc->getCameras()->newOrvObject(-1);
+  IOrvViewInfo* info = camera->getViewInfo();
+  info->getCameraLight()->setPower(9);
+  info->getRadiosityLight()->setPower(8);
+  info->getClippingBox()->setMaximum({5, 5, 5});
+  return camera->initWithXML(views) && std::string(camera->getName()) == "Front" && kept(info);
+}
+
 bool heliodonKeeps(COrvMgr* doc, TandrelXML::XIXMLElement* heliodons, const std::function<bool(COrvHeliodon*)>& kept) {
   COrvHeliodon* sun = doc->getHeliodons()->newOrvObject(-1);
   sun->setName("Mine");
@@ -515,7 +747,7 @@ class SceneOptional : public ::testing::TestWithParam<OptionalCase> {};
 TEST_P(SceneOptional, KeepsTheObjectsValue) {
   const OptionalCase& c = GetParam();
   Document source;
-  ASSERT_EQ(source.load(edited(c.from, c.to)), 0) << ::testing::PrintToString(source.feedback.texts());
+  ASSERT_EQ(source.load(variant(c.from, c.to)), 0) << ::testing::PrintToString(source.feedback.texts());
   TandrelXML::XIXMLElement* file = dynamic_cast<CORV*>(source.doc)->fileNode();
   TandrelXML::XIXMLElement* container = file->FindElement(file->GetKey(c.container));
   ASSERT_NE(container, nullptr);
@@ -572,7 +804,61 @@ INSTANTIATE_TEST_SUITE_P(
                        return heliodonKeeps(doc, e, [](COrvHeliodon* s) {
                          return s->getSkyLight()->getFactor() == 9 && std::string(s->getName()) == "Winter sun";
                        });
+                     }},
+        OptionalCase{"CameraLight", "\t\t\t\t<Camera.Light>", "\t\t\t\t</Camera.Light>\n", "Perspective.Views",
+                     [](COrvMgr* doc, TandrelXML::XIXMLElement* e) {
+                       return viewInfoKeeps(doc, e, [](IOrvViewInfo* info) {
+                         return info->getCameraLight()->getPower() == 9 && info->getRadiosityLight()->getPower() == 2.5;
+                       });
+                     }},
+        OptionalCase{"RadiosityLight", "\t\t\t\t<Radiosity.Light>", "\t\t\t\t</Radiosity.Light>\n",
+                     "Perspective.Views",
+                     [](COrvMgr* doc, TandrelXML::XIXMLElement* e) {
+                       return viewInfoKeeps(doc, e, [](IOrvViewInfo* info) {
+                         return info->getRadiosityLight()->getPower() == 8 && info->getCameraLight()->getPower() == 0.75;
+                       });
+                     }},
+        OptionalCase{"ClippingBox", "\t\t\t\t<Clipping.Box>", "\t\t\t\t</Clipping.Box>\n", "Perspective.Views",
+                     [](COrvMgr* doc, TandrelXML::XIXMLElement* e) {
+                       return viewInfoKeeps(doc, e, [](IOrvViewInfo* info) {
+                         return info->getClippingBox()->getMaximum()->x == 5 && info->getCameraLight()->getPower() == 0.75;
+                       });
                      }}),
     [](const ::testing::TestParamInfo<OptionalCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// The bounding box of object instances: two corners under the axis rule,
+// optional as a whole, both corners required when it is there.
+namespace {
+
+TEST(BoundingBoxElement, WritesBothCornersAndReadsThemBack) {
+  OrvTest::FakeDocument owner;
+  owner.legacy = true;
+  OrvTest::TestTree tree;
+  TdOrv::CXMLCursor top(&owner, tree.top);
+  TdOrv::COrvVector low{1, 2, 3}, high{4, 5, 6};
+  TdOrv::putBoundingBox(top, low, high);
+  EXPECT_EQ(tree.written(),
+            "<T>\n\t<Bounding.Box>\n\t\t<Min.Point\n\t\t\t X=\"1.000000\"\n\t\t\t Y=\"3.000000\"\n\t\t\t Z=\"2.000000\"/>\n"
+            "\t\t<Max.Point\n\t\t\t X=\"4.000000\"\n\t\t\t Y=\"6.000000\"\n\t\t\t Z=\"5.000000\"/>\n\t</Bounding.Box>\n</T>\n");
+  TdOrv::COrvVector readLow{}, readHigh{};
+  ASSERT_TRUE(TdOrv::findBoundingBox(top, readLow, readHigh));
+  expectVector(&readLow, 1, 2, 3);
+  expectVector(&readHigh, 4, 5, 6);
+}
+
+TEST(BoundingBoxElement, AbsentKeepsTheCornersAndAHalfBoxFails) {
+  OrvTest::TestTree tree;
+  TdOrv::CXMLCursor top(nullptr, tree.top);
+  TdOrv::COrvVector low{7, 7, 7}, high{8, 8, 8};
+  EXPECT_FALSE(TdOrv::findBoundingBox(top, low, high));
+  TandrelXML::XIXMLElement* box = tree.add(tree.top, "Bounding.Box");
+  TandrelXML::XIXMLElement* min = tree.add(box, "Min.Point");
+  for (const char* axis : {"X", "Y", "Z"}) tree.attribute(min, axis, "0");
+  EXPECT_EQ(OrvTest::raisedText([&] { TdOrv::findBoundingBox(top, low, high); }), "exception (pointer is NULL)");
+  expectVector(&low, 7, 7, 7);
+  expectVector(&high, 8, 8, 8);
+}
 
 } // namespace

@@ -250,3 +250,36 @@ TEST(InsertionObjectXML, UnusedWritesAnEmptyElement) {
   EXPECT_TRUE(camera->getInsertionObject()->getUsed());
   EXPECT_EQ(camera->getInsertionObject()->getAxesPosition(1).y, 6.0);
 }
+
+// A client of either axis order writes the positions in the file's order and
+// reads its own document back unchanged.
+TEST(InsertionObjectXML, BothRevisionsWriteTheFileOrderAndReadTheirOwnBack) {
+  for (int revision : {7, static_cast<int>(ORV_VERSION_CURRENT)}) {
+    Document d(revision);
+    IOrvInsertionObject* object = d.doc->getCameras()->newOrvObject(-1)->getInsertionObject();
+    object->setUsed(true);
+    for (unsigned i = 0; i < 4; ++i) {
+      object->setAxesPosition(i, {i + 0.5, 0});
+      object->setReperePosition(i, {i + 20.5, 0, 0});
+    }
+    MemoryStream out;
+    ASSERT_EQ(d.doc->write(&out), 0);
+    const std::string text = out.bytes();
+    const std::size_t axes = text.find("<AxesPositions>");
+    const std::size_t repere = text.find("<ReperePositions>");
+    ASSERT_NE(axes, std::string::npos);
+    ASSERT_NE(repere, std::string::npos);
+    const bool exchanged = revision < 8;
+    EXPECT_EQ(text.find("X=\"2.500000\"", axes) < text.find("X=\"3.500000\"", axes), !exchanged) << revision;
+    EXPECT_EQ(text.find("X=\"22.500000\"", repere) < text.find("X=\"23.500000\"", repere), !exchanged) << revision;
+
+    Document again(revision);
+    MemoryStream in(text);
+    ASSERT_EQ(again.doc->read(&in), 0) << revision;
+    IOrvInsertionObject* read = again.doc->getCameras()->getOrvObject(0)->getInsertionObject();
+    for (unsigned i = 0; i < 4; ++i) {
+      EXPECT_EQ(read->getAxesPosition(i).x, i + 0.5) << revision << " axes " << i;
+      EXPECT_EQ(read->getReperePosition(i).x, i + 20.5) << revision << " repere " << i;
+    }
+  }
+}

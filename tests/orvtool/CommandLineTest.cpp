@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{}, 2, false, "Usage: orvtool COMMAND"},
         UsageCase{{"--help"}, 0, true, "  images FILE DIR        write every image of a document as PNG into DIR\n"},
         UsageCase{{"help"}, 0, true, "Commands:\n  check FILE..."},
-        UsageCase{{"help", "preview"}, 0, true, "Usage: orvtool preview FILE OUT.png\n"},
+        UsageCase{{"help", "preview"}, 0, true, "Usage: orvtool preview FILE OUT.png | preview --make DOC.orv [--size WxH]\n"},
         UsageCase{{"info", "--help"}, 0, true, "Usage: orvtool info FILE [--json]\n"},
         UsageCase{{"check", "a.orv", "-h"}, 0, true, "Usage: orvtool check FILE...\n"},
         UsageCase{{"images", "--help"}, 0, true, "DIR/UUID.png"},

@@ -69,7 +69,8 @@ TEST_F(Info, JsonHoldsTheSameUnderStableKeys) {
   EXPECT_EQ(keys, (std::vector<std::string>{"application", "boundingBox", "cameraPaths", "cameras", "comments",
                                             "counts", "file", "fileVersion", "format", "heliodons", "images",
                                             "language", "library", "libraryVersion", "lights", "materials",
-                                            "previewImage", "url"}));
+                                            "objectInstances", "panoramas", "parallelViews", "previewImage", "url",
+                                            "viewObjects", "workingWindowViews"}));
   EXPECT_EQ(json["file"], file);
   EXPECT_EQ(json["format"], "native");
   EXPECT_EQ(json["fileVersion"], (Json{{"major", 5}, {"minor", 0}}));
@@ -229,6 +230,7 @@ std::string writeLitScene(const std::string& file) {
   path->setDuration(12.5);
   for (int i = 0; i < 3; ++i) *path->getPoints()->newOrvObject(-1) = {i * 1.0, 0, 0};
   path->getCamKeys()->newOrvObject(-1);
+  doc->getAnimations()->newOrvObject(-1)->getCameraPaths()->newOrvObject(-1)->setName("Drive");
   TdOrv::COrvHeliodon* sun = doc->getHeliodons()->getOrvObject(0);
   sun->setName("Paris");
   sun->getPlace()->setLongitude(140);
@@ -256,6 +258,8 @@ TEST_F(Info, TextListsLightsCamerasPathsAndHeliodons) {
                   "F092CFC9DFD311D88A90000D933587A4, Desk"},
       {"Camera 0", "\"Front\"  current, at (10, 20, 30) to (0, 0, 0), focal 35"},
       {"Camera path 0.0", "\"Walk\"  3 points, 1 keys, 12.5 s"},
+      {"Camera path 1.0", "\"Drive\"  0 points, 0 keys, 4 s"},
+      {"Camera paths", "2"},
       {"Heliodon 0", "\"Paris\"  2024-06-21 09:05, longitude 2\xC2\xB0" "20', latitude 48\xC2\xB0" "52', time zone "
                      "+01:00, daylight saving"},
   };
@@ -272,7 +276,9 @@ TEST_F(Info, JsonListsLightsCamerasPathsAndHeliodons) {
   EXPECT_EQ(json["cameras"], Json::parse(R"([{"name": "Front", "current": true, "position": [10.0, 20.0, 30.0],
       "target": [0.0, 0.0, 0.0], "focal": 35.0}])"));
   EXPECT_EQ(json["cameraPaths"], Json::parse(R"([{"animation": 0, "index": 0, "name": "Walk", "points": 3,
-      "keys": 1, "duration": 12.5}])"));
+      "keys": 1, "duration": 12.5}, {"animation": 1, "index": 0, "name": "Drive", "points": 0, "keys": 0,
+      "duration": 4.0}])"));
+  EXPECT_EQ(json["counts"]["cameraPaths"], 2);
   EXPECT_EQ(json["heliodons"], Json::parse(R"([{"name": "Paris", "active": true,
       "time": {"year": 2024, "month": 6, "day": 21, "hour": 9, "minute": 5},
       "place": {"longitude": 140, "latitude": 2932, "timeZone": 60, "daylight": true}}])"));

@@ -19,14 +19,15 @@ struct NumbersOver {
 using OrvTest::errorOf;
 
 TEST(CNumberReader, Integers) {
-  NumbersOver n(" -42 +7\t\r\n13x9");
+  NumbersOver n(" -42 +7\t\r\n13\n9");
   EXPECT_EQ(n.reader.readInt(), -42);
   EXPECT_EQ(n.reader.readInt(), 7);
-  EXPECT_EQ(n.reader.readInt(), 13);  // the "x" that ended it is consumed
+  EXPECT_EQ(n.reader.readInt(), 13);  // the blank that ended it is consumed
   EXPECT_EQ(n.reader.readInt(), 9);
   EXPECT_EQ(n.reader.nextByte(), -1);
 
-  for (const char* input : {"x", "", "- 5", "#1"}) {
+  // A number ends at a blank or at the end: any other byte is no separator.
+  for (const char* input : {"x", "", "- 5", "#1", "13x9", "3,5", "0x10", "7#"}) {
     NumbersOver bad(input);
     EXPECT_EQ(errorOf([&] { bad.reader.readInt(); }), "This is not a number") << input;
   }

@@ -1,8 +1,9 @@
 // Demonstration: saves a host model through the host stand-in (velhost) and
-// the add-on as a native scene document, then reads the document back through
-// the library's public interfaces and prints what it holds.
+// the add-on as a native scene document (or, with --legacy, as a 4.0 options
+// file and geometry database), then reads it back through the library's
+// public interfaces and prints what it holds.
 //
-//   orvdemo [MODEL.json [DOCUMENT.orv]]
+//   orvdemo [--legacy] [MODEL.json [OUTPUT]]
 //
 // Without arguments the sample house is saved into the build folder.
 #include <sys/wait.h>
@@ -32,15 +33,29 @@ public:
   bool progress(COrvMgr*, int, int) override { return true; }
 };
 
+// A file read from disk; a legacy options file opens its database, named in
+// it, from the same folder.
 class ReadStream : public COrvStream {
 public:
-  explicit ReadStream(const std::string& path) : mFile(std::fopen(path.c_str(), "rb")) {}
+  explicit ReadStream(const std::string& path) : mPath(path), mFile(std::fopen(path.c_str(), "rb")) {}
   ~ReadStream() override {
     if (mFile) std::fclose(mFile);
   }
   bool ok() const { return mFile != nullptr; }
-  bool getName(char*, int) override { return false; }
-  COrvStream* openSecondary(const char*, int) override { return nullptr; }
+  bool getName(char* buffer, int size) override {
+    const std::string name = mPath.substr(mPath.find_last_of('/') + 1);
+    if (buffer == nullptr || size <= 0 || name.size() >= static_cast<size_t>(size)) return false;
+    std::memcpy(buffer, name.c_str(), name.size() + 1);
+    return true;
+  }
+  COrvStream* openSecondary(const char* name, int mode) override {
+    if (name == nullptr || mode != 0 || std::strchr(name, '/') != nullptr) return nullptr;
+    std::string::size_type slash = mPath.find_last_of('/');
+    ReadStream* other = new ReadStream((slash == std::string::npos ? "" : mPath.substr(0, slash + 1)) + name);
+    if (other->ok()) return other;
+    delete other;
+    return nullptr;
+  }
   void release() override { delete this; }
   void setFileType(int, int) override {}
   int read(void* buffer, int size) override {
@@ -51,6 +66,7 @@ public:
   void setPosition(int position) override { std::fseek(mFile, position, SEEK_SET); }
 
 private:
+  std::string mPath;
   FILE* mFile;
 };
 
@@ -61,10 +77,8 @@ std::string baseName(const std::string& path) {
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// Runs velhost's "save" of model to document in the add-on's native type; true when it wrote the document.
-bool saveThroughHost(const std::string& model, const std::string& document) {
-  std::vector<std::string> arguments = {ORVDEMO_VELHOST, "save", "--addon", ORVDEMO_ADDON, "--model", model,
-                                        "--type", "1", "--out", document};
+// Runs a program with its arguments, showing the command line; true when it exits 0.
+bool runProgram(std::vector<std::string> arguments) {
   std::printf("$");
   for (const std::string& argument : arguments) std::printf(" %s", argument.c_str());
   std::printf("\n");
@@ -82,6 +96,16 @@ bool saveThroughHost(const std::string& model, const std::string& document) {
   int status = 0;
   if (waitpid(child, &status, 0) != child) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs velhost's "save" of model to document, in the add-on's native type or
+// as a legacy scene with the options the host's settings give (4.0); true
+// when it wrote the document.
+bool saveThroughHost(const std::string& model, const std::string& document, bool legacy) {
+  std::vector<std::string> arguments = {ORVDEMO_VELHOST, "save", "--addon", ORVDEMO_ADDON, "--model", model,
+                                        "--type", legacy ? "2" : "1", "--out", document};
+  if (legacy) arguments.push_back("--no-dialog");
+  return runProgram(arguments);
 }
 
 // The application name and version the document was written by, from its
@@ -109,32 +133,6 @@ void printContour(TOrvObjectMgr<COrvVertex>* vertices) {
     const COrvVertex* vertex = vertices->getOrvObject(v);
     std::printf(" %d", vertex->point);
     if (vertex->flags & ORV_VERTEX_MAPPED) std::printf("(%g,%g)", vertex->u, vertex->v);
-  }
-}
-
-// The cameras and lights the document carries, in the client's axis order.
-void printCamerasAndLights(COrvMgr* doc) {
-  TOrvObjectMgr<COrvCamera>* cameras = doc->getCameras();
-  std::printf("  cameras: %d\n", cameras->getNbObjects());
-  for (int i = 0; i < cameras->getNbObjects(); ++i) {
-    const COrvCamera* camera = cameras->getOrvObject(i);
-    const COrvVector* from = camera->getPosition();
-    const COrvVector* to = camera->getTarget();
-    std::printf("    %3d: \"%s\"%s at (%g, %g, %g) looking at (%g, %g, %g), focal %g\n", i, camera->getName(),
-                camera->isCurrent() ? " (current)" : "", from->x, from->y, from->z, to->x, to->y, to->z,
-                camera->getFocal());
-  }
-  static const char* const kTypes[] = {"point", "spot", "parallel"};
-  TOrvObjectMgr<COrvLight>* lights = doc->getLights();
-  std::printf("  lights: %d\n", lights->getNbObjects());
-  for (int i = 0; i < lights->getNbObjects(); ++i) {
-    const COrvLight* light = lights->getOrvObject(i);
-    const COrvVector* at = light->getPosition();
-    const COrvColor* color = light->getColor();
-    int type = light->getType();
-    std::printf("    %3d: \"%s\" %s light%s at (%g, %g, %g), power %g, colour (%d, %d, %d)\n", i, light->getName(),
-                type >= 0 && type < 3 ? kTypes[type] : "unknown", light->getActive() ? "" : " (off)", at->x, at->y,
-                at->z, light->getPower(), color->red, color->green, color->blue);
   }
 }
 
@@ -169,7 +167,6 @@ void printDocument(COrvMgr* doc, const std::string& path) {
     std::printf("\n");
   }
   if (polygons->getNbObjects() > kListed) std::printf("    ... %d more\n", polygons->getNbObjects() - kListed);
-  printCamerasAndLights(doc);
 }
 
 std::string text(const char* value) { return value != nullptr ? value : ""; }
@@ -250,16 +247,25 @@ void printCameras(COrvMgr* doc) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 3 || (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))) {
-    std::printf("usage: orvdemo [MODEL.json [DOCUMENT.orv]]\n"
-                "Saves the host model (default: the sample house) through velhost and the add-on as a native\n"
-                "document, reads it back through the library and prints its points, polygons, materials,\n"
-                "lights, heliodons, cameras and view objects.\n");
-    return argc > 3 ? 2 : 0;
+  std::vector<std::string> names;
+  bool legacy = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--legacy") == 0) legacy = true;
+    else names.push_back(argv[i]);
   }
-  std::string model = argc > 1 ? argv[1] : ORVDEMO_SAMPLE;
-  std::string document = argc > 2 ? argv[2] : std::string(ORVDEMO_OUTPUT_DIR) + "/" + baseName(model) + ".orv";
-  if (!saveThroughHost(model, document)) {
+  if (names.size() > 2 || (!names.empty() && (names[0] == "-h" || names[0] == "--help"))) {
+    std::printf("usage: orvdemo [--legacy] [MODEL.json [OUTPUT]]\n"
+                "Saves the host model (default: the sample house) through velhost and the add-on as a native\n"
+                "document (with --legacy: a 4.0 options file with its geometry database), reads it back\n"
+                "through the library and prints its points, polygons, materials, lights, heliodons, cameras\n"
+                "and view objects, and draws it into a PNG picture beside it.\n");
+    return names.size() > 2 ? 2 : 0;
+  }
+  std::string model = !names.empty() ? names[0] : ORVDEMO_SAMPLE;
+  std::string document = names.size() > 1 ? names[1]
+                                           : std::string(ORVDEMO_OUTPUT_DIR) + "/" + baseName(model) +
+                                                 (legacy ? ".opt" : ".orv");
+  if (!saveThroughHost(model, document, legacy)) {
     std::fprintf(stderr, "orvdemo: the save did not write %s\n", document.c_str());
     return 1;
   }
@@ -283,5 +289,18 @@ int main(int argc, char** argv) {
   printHeliodons(doc);
   printCameras(doc);
   doc->release();
+
+  // And a look at it: the document drawn from its camera.
+  std::string::size_type dot = document.find_last_of('.');
+  std::string picture = (dot == std::string::npos || document.find('/', dot) != std::string::npos
+                             ? document
+                             : document.substr(0, dot)) +
+                        ".png";
+  std::printf("\n");
+  if (!runProgram({ORVDEMO_ORVTOOL, "render", document, picture, "--size", "1024x768"})) {
+    std::fprintf(stderr, "orvdemo: the document could not be drawn\n");
+    return 1;
+  }
+  std::printf("The picture of the document is %s\n", picture.c_str());
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "COrvPolygon.h"
+#include "IOrvAnimation.h"
 #include "IOrvImage.h"
 #include "TandrelXML.h"
 #include "UuidText.h"
@@ -155,9 +156,14 @@ CDocumentSummary CDocumentSummary::of(const std::string& file, bool native, COrv
   }
   if (IOrvImage* preview = document->getPreviewImage()) preview->getImage(&summary.previewWidth, &summary.previewHeight, nullptr);
 
-  // Camera paths, panorama nodes and links belong to the first animation or
-  // panorama; asking for them without one would report a bad index.
+  // Panorama nodes and links belong to the first panorama; asking for them
+  // without one would report a bad index. Camera paths are counted over
+  // every animation.
   const long long animations = countOf(document->getAnimations());
+  long long cameraPaths = 0;
+  for (int a = 0; a < animations; ++a)
+    if (IOrvAnimation* animation = document->getAnimations()->getOrvObject(a))
+      cameraPaths += countOf(animation->getCameraPaths());
   const long long panoramas = countOf(document->getPanoramas());
   COrvMgrEx* extended = document->getMgrEx(ORV_EXTENDED_VERSION_CURRENT);
   summary.counts = {
@@ -171,7 +177,7 @@ CDocumentSummary CDocumentSummary::of(const std::string& file, bool native, COrv
       {"lightGroups", "Light groups", countOf(document->getLightsGroups())},
       {"cameras", "Cameras", countOf(document->getCameras())},
       {"animations", "Animations", animations},
-      {"cameraPaths", "Camera paths", animations > 0 ? countOf(document->getCameraPaths()) : 0},
+      {"cameraPaths", "Camera paths", cameraPaths},
       {"heliodons", "Heliodons", countOf(document->getHeliodons())},
       {"panoramas", "Panoramas", panoramas},
       {"panoramaNodes", "Panorama nodes", panoramas > 0 ? countOf(document->getPanoNodes()) : 0},
@@ -184,6 +190,7 @@ CDocumentSummary CDocumentSummary::of(const std::string& file, bool native, COrv
   };
   summary.materials = CMaterialListing::of(document);
   summary.scene = CSceneSummary::of(document);
+  summary.views = CViewsSummary::of(document);
   return summary;
 }
 
@@ -209,6 +216,7 @@ std::string CDocumentSummary::text() const {
   }
   materials.appendText(out);
   out += scene.text();
+  out += views.text();
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include "CMaterialListing.h"
 #include "COrvMgr.h"
 #include "CSceneSummary.h"
+#include "CViewsSummary.h"
 
 namespace orvtool {
 
@@ -43,6 +44,7 @@ struct CDocumentSummary {
   std::vector<Image> images;
   CMaterialListing materials;
   CSceneSummary scene;
+  CViewsSummary views;
 
   static CDocumentSummary of(const std::string& file, bool native, TdOrv::COrvMgr* document);
 

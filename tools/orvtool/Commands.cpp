@@ -37,10 +37,15 @@ const std::vector<CCommand>& commands() {
        "Progress is shown on standard error when it is a terminal; Ctrl-C cancels the\n"
        "read. Exit status 1 when the document cannot be read.\n",
        runInfo},
-      {"preview", "preview FILE OUT.png", "write the preview image of a document as PNG",
+      {"preview", "preview FILE OUT.png | preview --make DOC.orv [--size WxH]",
+       "write the preview image of a document as PNG, or make one",
        "Reads only the preview image of FILE (the rest of the document is not parsed)\n"
        "and writes it to OUT.png (\"-\" writes to standard output).\n"
-       "Exit status 1 when FILE is not a document or has no preview image.\n",
+       "Exit status 1 when FILE is not a document or has no preview image.\n"
+       "With --make, draws DOC.orv as \"orvtool render\" does from its default view\n"
+       "(128x96 pixels unless --size says otherwise), stores the picture as the\n"
+       "document's preview image and writes the document back; the file is replaced\n"
+       "only once the new document is completely written.\n",
        runPreview},
       {"images", "images FILE DIR", "write every image of a document as PNG into DIR",
        "Reads FILE and writes each image of its images list as DIR/UUID.png, UUID being\n"
@@ -66,6 +71,25 @@ const std::vector<CCommand>& commands() {
        "messages; Ctrl-C cancels. Exit status 1 when IN cannot be read or OUT.orv\n"
        "cannot be written.\n",
        runConvert},
+      {"render", "render DOC.orv OUT.png [--camera N|--view NAME] [--size WxH] [--wireframe]",
+       "draw a document's geometry from one of its cameras into a PNG picture",
+       "Reads DOC.orv and draws its polygons (holes left open) into OUT.png (\"-\"\n"
+       "writes to standard output): each in its material's diffuse colour, or its\n"
+       "texture when the picture file is found (by its URL, or by its name beside the\n"
+       "document), lit by a light at the eye and by the document's lamps, hidden\n"
+       "surfaces removed, edges smoothed by supersampling. The view is the document's\n"
+       "current camera (else its first); without a camera, a three-quarter view from\n"
+       "the front left and above that shows the whole model.\n"
+       "  --camera N     the camera N of the cameras list (from 0)\n"
+       "  --view NAME    the camera or parallel view of that name (parallel views are\n"
+       "                 drawn orthographically)\n"
+       "  --size WxH     the picture's size in pixels (default 800x600)\n"
+       "  --wireframe    draw the polygons' edges only\n"
+       "  --all DIR      instead of OUT.png: one picture per camera, DIR/camera-N.png\n"
+       "A document without polygons gives a picture of the background and a message.\n"
+       "Exit status 1 when the document cannot be read, the view does not exist or\n"
+       "the picture cannot be written.\n",
+       runRender},
   };
   return all;
 }

@@ -21,6 +21,7 @@ int runPreview(const std::vector<std::string>& args);
 int runImages(const std::vector<std::string>& args);
 int runShader(const std::vector<std::string>& args);
 int runConvert(const std::vector<std::string>& args);
+int runRender(const std::vector<std::string>& args);
 
 // All commands, in the order of the overview.
 const std::vector<CCommand>& commands();

@@ -1,5 +1,6 @@
 // orvtool preview FILE OUT.png: the preview image, read without the rest of
-// the document.
+// the document. orvtool preview --make DOC.orv: a picture of the document
+// drawn and stored as its preview image.
 #include <memory>
 
 #include "CArguments.h"
@@ -10,11 +11,60 @@
 #include "ExitStatus.h"
 #include "IOrvImage.h"
 #include "Report.h"
+#include "CLoadedDocument.h"
+#include "render/CSceneRenderer.h"
 
 namespace orvtool {
 
+namespace {
+
+int makePreview(const CArguments& arguments) {
+  arguments.expectOperands(1, 1, "DOC.orv");
+  CRenderSettings settings;
+  settings.width = 128;
+  settings.height = 96;
+  if (arguments.has("--size") && !settings.setSize(arguments.value("--size")))
+    throw CUsageError("--size needs WIDTHxHEIGHT, each from 1 to " + std::to_string(CRenderSettings::kMaxSide));
+  const std::string& path = arguments.operands()[0];
+  if (path == "-") throw CUsageError("preview --make rewrites a file, not standard input");
+  CLoadedDocument loaded;
+  if (!loaded.load(path)) return kExitBadInput;
+  if (!loaded.native()) {
+    report(path, "preview --make stores the picture in native documents only (orvtool convert makes one)");
+    return kExitBadInput;
+  }
+  TdOrv::COrvMgr* document = loaded.document();
+  CSceneRenderer renderer(document, path);
+  if (renderer.polygonCount() == 0) report(path, "the document has no polygons: the preview shows the background only");
+  std::vector<unsigned> pixels =
+      renderer.render(renderer.defaultView(static_cast<double>(settings.width) / settings.height), settings);
+  document->getPreviewImage()->setImage(settings.width, settings.height, pixels.data());
+
+  // Written back as a safe save: the old document stays if anything fails.
+  std::string error;
+  std::unique_ptr<CFileStream> out(CFileStream::open(path, true, &error));
+  if (!out) {
+    report(path, "cannot write: " + error);
+    return kExitBadInput;
+  }
+  if (document->write(out.get()) != 0) {
+    out->discard();
+    report(path, "the library could not write the document; it is left as it was");
+    return kExitBadInput;
+  }
+  if (!out->close()) {
+    report(path, "cannot write: " + out->error());
+    return kExitBadInput;
+  }
+  return kExitOk;
+}
+
+} // namespace
+
 int runPreview(const std::vector<std::string>& args) {
-  CArguments arguments(args, {});
+  CArguments arguments(args, {"--make"}, {"--size"});
+  if (arguments.has("--make")) return makePreview(arguments);
+  if (arguments.has("--size")) throw CUsageError("--size goes with --make");
   arguments.expectOperands(2, 2, "FILE and OUT.png");
   const std::string& path = arguments.operands()[0];
   const std::string& out = arguments.operands()[1];

@@ -31,6 +31,7 @@ std::string CDocumentSummary::json() const {
   out["images"] = imageList;
   out["materials"] = materials.json();
   scene.addTo(out);
+  views.addTo(out);
   return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -5,6 +5,7 @@
 #include "CORV.h"
 #include "CProperty.h"
 #include "CXMLCursor.h"
+#include "ForeignContent.h"
 #include "OrvRaise.h"
 #include "OrvTreeOps.h"
 #include "TObjectMgr.h"
@@ -52,7 +53,8 @@ void readItems(XIXMLElement* listElement, const char* itemName, TOrvObjectMgr<I>
 // The materials, one "Property" each, in a "Properties" element that ends
 // last. Other content of the former element (elements the library does not
 // know, comments) moves into the new one and keeps its place among the
-// materials: the n-th "Property" gives way to the n-th material.
+// materials: the n-th material takes the place of the n-th "Property" and
+// keeps what that element held beyond the material's own items.
 void writeProperties(CORV* doc, XIXMLElement* fileNode) {
   XIXMLElement* old = findChild(fileNode, "Properties");
   XIXMLElement* fresh = addChild(fileNode, "Properties");
@@ -65,7 +67,10 @@ void writeProperties(CORV* doc, XIXMLElement* fileNode) {
       TandrelXML::XIXMLNode* following = node->GetNext();
       XIXMLElement* element = node->AsElement();
       if (element && element->GetName() == property) {
-        if (next < materials.count()) materials.item(next++)->writeXML(properties);
+        // What another program put inside the element stays with the material.
+        if (next < materials.count())
+          moveForeignContent(element, materials.item(next++)->writeXML(properties), &CProperty::isSchemaChild,
+                             &CProperty::isSchemaAttribute);
       } else {
         node->SetParent(fresh);
       }

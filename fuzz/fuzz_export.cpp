@@ -1,0 +1,57 @@
+// The native export of arbitrary host models: the bytes are read as a host
+// model file; a model the loader takes is saved through the add-on's native
+// handler in this process (the 3D window's view, then the front window's
+// model). Neither may crash, leak or hang, whatever the model holds.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "ACAPinc.h"
+#include "Host.h"
+#include "HostModelLoader.h"
+#include "IOLocation.h"
+#include "SaveHandlers.h"
+
+namespace {
+
+const std::string& folder() {
+  static const std::string path = [] {
+    char name[] = "/tmp/fuzz_export_XXXXXX";
+    const char* made = mkdtemp(name);
+    return std::string(made != nullptr ? made : "/tmp");
+  }();
+  return path;
+}
+
+void clearFolder() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder(), error))
+    std::filesystem::remove_all(entry.path(), error);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  // Models that name files would read whatever the fuzzer names; they are left out.
+  if (text.find("file") != std::string::npos || text.find("backgroundPicture") != std::string::npos) return 0;
+  HostKit::HostModel model;
+  std::string error;
+  if (!HostKit::loadHostModelText(text, "", model, error)) return 0;
+  for (Int16 sourceKind : {Int16(5), Int16(6)}) {
+    HostKit::host().reset(model);
+    API_HostFunctionTable table = HostKit::host().functionTable();
+    if (SetImportedFuncAddrs(&table) != NoError) return 0;
+    IO::Location location((folder() + "/house.orv").c_str());
+    HandlerParams params{};
+    params.referenceNumber = 1;
+    params.sourceKind = sourceKind;
+    params.destination = &location;
+    params.destinationName = "house.orv";
+    VEL::SaveAsOrv(&params);
+    clearFolder();
+  }
+  HostKit::host().reset();
+  return 0;
+}

@@ -1,0 +1,97 @@
+// A cursor reading through its list of children finds what the child list
+// itself finds, whatever the order of the questions; numbers read through
+// the direct conversion give what scanf gives.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CXMLCursor.h"
+#include "NativeTestSupport.h"
+
+namespace {
+
+using namespace TdOrv;
+using OrvTest::raisedText;
+using TandrelXML::XIXMLElement;
+
+// Children A B A C B D (two of A and B), with a text naming each position.
+struct Children : ::testing::Test {
+  Children() : cursor(nullptr, tree.top) {
+    const char* const names[] = {"A", "B", "A", "C.Long", "B", "D"};
+    for (int i = 0; i < 6; ++i) cursor.putText(names[i], std::to_string(i).c_str());
+  }
+  OrvTest::TestTree tree;
+  CXMLCursor cursor;
+};
+
+TEST_F(Children, EveryOrderOfQuestionsGetsTheFirstElementOfEachName) {
+  const std::vector<std::vector<const char*>> orders = {
+      {"A", "B", "C.Long", "D", "E"},
+      {"D", "C.Long", "B", "A", "E"},
+      {"B", "B", "A", "A", "D", "D"},
+      {"C.Long", "A", "C", "C.Lon", "B", "D", "A"},
+      {"E", "", "A.", "D", "A"},
+  };
+  for (const auto& order : orders) {
+    const CXMLCursor indexed = cursor.indexed();
+    for (const char* name : order) {
+      XIXMLElement* expected = cursor.find(name);
+      EXPECT_EQ(indexed.find(name), expected) << name;
+      if (expected) {
+        EXPECT_STREQ(indexed.getText(name), cursor.getText(name)) << name;
+      }
+    }
+  }
+}
+
+TEST_F(Children, AddingThroughTheCursorDropsTheList) {
+  CXMLCursor indexed = cursor.indexed();
+  EXPECT_EQ(indexed.find("E"), nullptr);
+  indexed.putText("E", "6");
+  EXPECT_STREQ(indexed.getText("E"), "6");
+  EXPECT_EQ(indexed.find("E"), cursor.find("E"));
+}
+
+const std::string kNoFailure = "(no exception)";
+
+// Texts of the writer's form and others around it: the reader's value, or
+// its failure, is scanf's.
+TEST(CursorNumbers, DoublesAndIntegersReadAsScanfReadsThem) {
+  const char* const texts[] = {"0.500000",  "-2.000000", "  7",      "\t-0.000000", "12345678901234567890.5",
+                               "1e3",       "1.5e",      "100ergs",  "+3",         "-",
+                               ".5",        "5.",        "0x1A",     "nan",        "inf",
+                               "",          " ",         "1 2",      "999999999",  "2147483648",
+                               "-2147483649", "1.000000 ", "0.1234567890123456789", "\v4"};
+  for (const char* text : texts) {
+    OrvTest::TestTree tree;
+    CXMLCursor cursor(nullptr, tree.top);
+    cursor.putText("D", text);
+
+    double scannedDouble = 0;
+    const bool doubleScans = std::sscanf(text, "%lf", &scannedDouble) == 1;
+    double readDouble = 0;
+    const bool doubleReads = raisedText([&] { readDouble = cursor.getDouble("D"); }) == kNoFailure;
+    EXPECT_EQ(doubleReads, doubleScans) << '"' << text << '"';
+    if (doubleScans && doubleReads) {
+      if (scannedDouble != scannedDouble) {
+        EXPECT_NE(readDouble, readDouble) << text;
+      } else {
+        EXPECT_EQ(readDouble, scannedDouble) << '"' << text << '"';
+      }
+    }
+
+    int scannedInt = 0;
+    const bool intScans = std::sscanf(text, "%d", &scannedInt) == 1;
+    int readInt = 0;
+    const bool intReads = raisedText([&] { readInt = cursor.getInt("D"); }) == kNoFailure;
+    EXPECT_EQ(intReads, intScans) << '"' << text << '"';
+    if (intScans && intReads) {
+      EXPECT_EQ(readInt, scannedInt) << '"' << text << '"';
+    }
+  }
+}
+
+} // namespace
