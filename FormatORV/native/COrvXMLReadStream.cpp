@@ -11,6 +11,7 @@ bool COrvXMLReadStream::refill() {
   if (mIndex >= kWindow) {
     std::memmove(mWindow, mWindow + kWindow - kKeep, kKeep);
     mIndex = kKeep;
+    mFill = kKeep;  // only the kept half is valid until the source gives more
   }
   int got = 0;
   try {

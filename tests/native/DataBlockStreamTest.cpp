@@ -72,4 +72,21 @@ TEST(DataBlockReadStream, WindowKeepsItsLastHalfForStepsBack) {
   EXPECT_EQ(stream.read(&c, 1), 0);
 }
 
+// A block that ends just as the window is full ends there: the kept half is
+// not delivered again.
+TEST(DataBlockReadStream, ABlockEndingWithAFullWindowEndsThere) {
+  for (int length : {1024, 1536, 2048, 1023, 1025}) {
+    std::string text;
+    for (int i = 0; i < length; ++i) text += static_cast<char>('a' + i % 23);
+    Source source(text);
+    COrvXMLReadStream stream(&source);
+    std::string got;
+    char c = 0;
+    while (got.size() <= text.size() && stream.read(&c, 1) == 1) got += c;
+    EXPECT_EQ(got, text) << length;
+    EXPECT_EQ(stream.read(&c, 1), 0) << length;
+    EXPECT_EQ(stream.getPosition(), length);
+  }
+}
+
 } // namespace
