@@ -1,7 +1,10 @@
 #include "LegacyTemplate.h"
 
+#include <algorithm>
+#include <new>
 #include <string>
 
+#include "GSException.h"
 #include "IOFileSystem.h"
 #include "IOLocation.h"
 #include "LegacyTemplateDatabase.h"
@@ -12,6 +15,7 @@ namespace VEL {
 namespace {
 
 constexpr char kSeparator = '/';
+constexpr Int32 kMaxTemplateProperties = 65536;
 
 bool fromTemplate(UInt8 row) { return (row & kFromTemplate) != 0; }
 
@@ -53,9 +57,14 @@ void readDatabase(LegacyExportState& state, const std::string& stem) {
   if (!openNamed(in, stem, state.labels[4].ToStdString())) return;
   const OutputOptions& o = state.options;
   if (fromTemplate(o.materials)) {
-    const Int32 count = readTemplatePropertyCount(in);
+    // Room for the template's properties (a count beyond what is read reserves no more).
+    const Int32 count = std::min(readTemplatePropertyCount(in), kMaxTemplateProperties);
     state.properties.entries.clear();
-    state.properties.entries.reserve(static_cast<std::size_t>(count) + 1);
+    try {
+      state.properties.entries.reserve(static_cast<std::size_t>(count) + 1);
+    } catch (const std::bad_alloc&) {
+      throw GS::OutOfMemoryException();
+    }
     state.templateProperties = true;
     readTemplateProperties(in, state.properties, fromTemplate(o.textures));
   }
@@ -104,6 +113,8 @@ void copyLegacyTemplateTextures(LegacyExportState& state) {
       } else {
         if (IO::fileSystem.Exists(to)) IO::fileSystem.Delete(to);
         copied = IO::fileSystem.Copy(from, to) == NoError;
+        // Removed again with the export's other images when the export fails.
+        if (copied) state.writtenImages.push_back(GS::String(target.c_str()));
       }
     }
     if (copied) {

@@ -354,7 +354,9 @@ void readTemplateLights(LegacyTemplateReader& in, LegacyLights& lights, Int32 ve
   in.integer();  // lines
   skipPolygons(in);
   const Int32 count = in.integer();
-  for (Int32 i = 1; i <= count && in.peekPastBlanks() != -1 && lights.entries.size() < LegacyLights::kCapacity; ++i) {
+  // At most the record's capacity is read; the rows' filters apply to what was read.
+  const Int32 taken = count < static_cast<Int32>(LegacyLights::kCapacity) ? count : static_cast<Int32>(LegacyLights::kCapacity);
+  for (Int32 i = 1; i <= taken && in.peekPastBlanks() != -1; ++i) {
     LegacyLight light;
     readLight(in, light, i, versionCode);
     const bool isSun = light.kind == kLegacyParallel || light.kind == kLegacyHeliodon;

@@ -41,9 +41,35 @@ void writeImage(const EXPTextureRec& texture, const GS::String& path) {
     throw GS::GeneralException();
 }
 
-} // namespace
+// Host textures 2 to count as JPEG images into the texture folder.
+void writeHostTextures(LegacyExportState& state, Int32 count) {
+  const EXPModelFunctionTable& table = ModelTable::get();
+  TextureFileNames names(state.texts[kTextTexture].ToStdString());
+  for (Int32 t = 2; t <= count; ++t) {
+    EXPTextureRec texture{};
+    ModelTable::check(table.texture->getTexture(state.model, t, &texture));
+    struct TextureGuard {
+      const EXPModelFunctionTable& table;
+      EXPHandle handle;
+      ~TextureGuard() { table.texture->release(handle); }
+    } guard{table, texture.handle};
+    if (!texture.valid) {
+      // Nothing to write: materials of this texture get no map.
+      if (state.texturePaths.append(GS::String()) != NoError) throw GS::OutOfMemoryException();
+      continue;
+    }
+    char buffer[256] = {};
+    const bool named = table.texture->getTextureName(&texture, buffer, sizeof buffer) == NoError;
+    buffer[sizeof buffer - 1] = '\0';
+    const GS::String image(names.take(named ? buffer : nullptr, static_cast<int>(t)).c_str());
+    GS::String path = GS::String::Printf("%s%c%s", state.textureFolder.ToCStr(), kSeparator, image.ToCStr());
+    writeImage(texture, path);
+    state.writtenImages.push_back(path);
+    if (state.texturePaths.append(path) != NoError) throw GS::OutOfMemoryException();
+  }
+}
 
-void writeHostTextures(LegacyExportState& state, Int32 count);
+} // namespace
 
 void writeLegacyTextures(LegacyExportState& state) {
   const EXPModelFunctionTable& table = ModelTable::get();
@@ -70,33 +96,6 @@ void writeLegacyTextures(LegacyExportState& state) {
 
   if ((state.options.textures & kFromHost) && count >= 2) writeHostTextures(state, count);
   copyLegacyTemplateTextures(state);
-}
-
-void writeHostTextures(LegacyExportState& state, Int32 count) {
-  const EXPModelFunctionTable& table = ModelTable::get();
-  TextureFileNames names(state.texts[kTextTexture].ToStdString());
-  for (Int32 t = 2; t <= count; ++t) {
-    EXPTextureRec texture{};
-    ModelTable::check(table.texture->getTexture(state.model, t, &texture));
-    struct TextureGuard {
-      const EXPModelFunctionTable& table;
-      EXPHandle handle;
-      ~TextureGuard() { table.texture->release(handle); }
-    } guard{table, texture.handle};
-    if (!texture.valid) {
-      // Nothing to write: materials of this texture get no map.
-      if (state.texturePaths.append(GS::String()) != NoError) throw GS::OutOfMemoryException();
-      continue;
-    }
-    char buffer[256] = {};
-    const bool named = table.texture->getTextureName(&texture, buffer, sizeof buffer) == NoError;
-    buffer[sizeof buffer - 1] = '\0';
-    const GS::String image(names.take(named ? buffer : nullptr, static_cast<int>(t)).c_str());
-    GS::String path = GS::String::Printf("%s%c%s", state.textureFolder.ToCStr(), kSeparator, image.ToCStr());
-    writeImage(texture, path);
-    state.writtenImages.push_back(path);
-    if (state.texturePaths.append(path) != NoError) throw GS::OutOfMemoryException();
-  }
 }
 
 void removeLegacyTextures(LegacyExportState& state) {

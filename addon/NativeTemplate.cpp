@@ -86,7 +86,8 @@ void NativeTemplate::filter(TdOrv::COrvMgr& source) const {
   TdOrv::TOrvObjectMgr<TdOrv::COrvLight>* lights = source.getLights();
   for (int i = 0; i < lights->getNbObjects();) {
     const TdOrv::COrvLight* light = lights->getOrvObject(i);
-    const bool isSun = light != nullptr && transcoder.fromUtf8(light->getName()) == sunName;
+    const char* name = light != nullptr ? light->getName() : nullptr;
+    const bool isSun = name != nullptr && transcoder.fromUtf8(name) == sunName;
     if (isSun ? fromTemplate(o.sun) : fromTemplate(o.lights)) {
       ++i;
     } else {

@@ -68,6 +68,7 @@ void HostBody::build() {
       }
     }
     computeNormals();
+    computeFirstEdges();
     return;
   }
   // (low, high) -> 1-based index; edges are numbered in the order first met.
@@ -97,6 +98,17 @@ void HostBody::build() {
     }
   }
   computeNormals();
+  computeFirstEdges();
+}
+
+void HostBody::computeFirstEdges() {
+  firstEdge.clear();
+  firstEdge.reserve(polygons.size());
+  Int32 next = 1;
+  for (const HostPolygon& polygon : polygons) {
+    firstEdge.push_back(next);
+    next += static_cast<Int32>(polygon.edgeList.size());
+  }
 }
 
 void HostBody::computeNormals() {

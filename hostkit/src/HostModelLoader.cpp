@@ -1,4 +1,5 @@
 #include "HostModelLoader.h"
+#include "HostModelImport.h"
 
 #include <cctype>
 #include <cerrno>
@@ -812,7 +813,12 @@ bool loadHostModelText(const std::string& text, const std::string& baseFolder, H
 
 bool loadHostModel(const std::string& path, HostModel& model, std::string& error) {
   std::string text;
-  if (!readFile(path, text, error)) return false;
+  // A model of a common 3D format becomes host model text first.
+  if (isForeignModel(path)) {
+    if (!importHostModelText(path, text, error)) return false;
+  } else if (!readFile(path, text, error)) {
+    return false;
+  }
   if (!loadHostModelText(text, folderOf(path), model, error)) {
     error = path + ": " + error;
     return false;

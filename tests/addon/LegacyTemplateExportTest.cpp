@@ -57,7 +57,7 @@ protected:
     int materials = 1, textures = 1, cameras = 1, viewObjects = 1, panoramas = 1, lights = 1, sun = 1;
     int additionalInfo = 0;
   };
-  GSErrCode save(const Rows& rows, const std::string& templatePath) {
+  GSErrCode save(const Rows& rows, const std::string& templatePath, const std::string& extra = "") {
     VEL::OutputOptions o;
     o.useTemplate = templatePath.empty() ? 0 : 1;
     std::strncpy(o.templatePath, templatePath.c_str(), sizeof o.templatePath - 1);
@@ -70,7 +70,7 @@ protected:
     o.sun = static_cast<UInt8>(rows.sun);
     o.additionalInfo = static_cast<UInt8>(rows.additionalInfo);
     o.format = VEL::kFormat40;
-    use("{\"preferences\": {\"version\": 4, \"data\": \"" + hex(&o, sizeof o) + "\"}, " + kHost + "}");
+    use("{\"preferences\": {\"version\": 4, \"data\": \"" + hex(&o, sizeof o) + "\"}, " + extra + kHost + "}");
     location = IO::Location(folder.file("house.opt").c_str());
     HandlerParams params{};
     params.referenceNumber = 2;
@@ -213,11 +213,48 @@ TEST_F(LegacyTemplateExport, MapFilesAreCopiedAndAMissingOneLeavesItsSurface) {
   EXPECT_NE(database.find("#\"Oak\"\r\nm     \"oak.jpg\" \"" + textures + "/\" "), std::string::npos) << database;
   EXPECT_EQ(properties(), (Names{"Wood", "Brick", "Oak", "Gone"}));
 
+  // A failed export takes its copies away again.
+  std::filesystem::remove_all(textures);
+  EXPECT_EQ(save(rows, folder.file("maps/tpl.opt"), R"("faults": {"get3DComponent:7:1": -1}, )"),
+            static_cast<GSErrCode>(0x81060001));
+  EXPECT_FALSE(AddonTest::fileExists(textures + "/oak.jpg"));
+  EXPECT_FALSE(AddonTest::fileExists(textures));
+  EXPECT_EQ(AddonTest::readFile(folder.file("maps/oak.jpg")), "oak pixels");
+
   // Without the texture row the maps are left out when read.
   rows.textures = 1;
   ASSERT_EQ(save(rows, folder.file("maps/tpl.opt")), NoError);
   EXPECT_EQ(database.find("m     \"oak.jpg\""), std::string::npos) << database;
   EXPECT_NE(database.find("#\"Oak\"\r\ne     10  20  30  "), std::string::npos) << database;
+}
+
+} // namespace
+
+namespace {
+
+// More cameras and lights than the records hold: the records keep what fits,
+// the template's first, and the host adds nothing to a full record.
+TEST_F(LegacyTemplateExport, ATemplateBeyondTheRecordsCapacity) {
+  std::string opt, db = "# Number of property :\n0\n# points description :\n0\n# lines description :\n0\n"
+                        "# polygons description :\n0\n# lights number :\n200\n";
+  for (int i = 1; i <= 300; ++i)
+    opt += "-acam \"C" + std::to_string(i) + "\" " + std::to_string(i) + " 0 0  0 0 0  0 1 0  0 0 0  0 0 0  2 0 0 0 50 0\n";
+  for (int i = 1; i <= 200; ++i) db += "#L" + std::to_string(i) + "\n" + std::to_string(i) + " 0 0  255 255 255\n";
+  folder.write("big.OPT", opt);
+  folder.write("big.DB", db);
+  Rows rows;
+  rows.cameras = rows.lights = 3;
+  ASSERT_EQ(save(rows, folder.file("big.opt")), NoError);
+  const Names cameraNames = cameras();
+  ASSERT_EQ(cameraNames.size(), 254u);
+  EXPECT_EQ(cameraNames.front(), "C1");
+  EXPECT_EQ(cameraNames.back(), "C254");
+  const Names lightNames = lights();
+  ASSERT_EQ(lightNames.size(), 129u);
+  EXPECT_EQ(lightNames.back(), "L129");
+  EXPECT_NE(database.find("# lights number :\r\n129\r\n"), std::string::npos);
+  // Both files are whole: the database ends with its lights.
+  EXPECT_EQ(database.substr(database.size() - 4), "\r\n\r\n");
 }
 
 } // namespace

@@ -241,3 +241,44 @@ TEST(LegacyTemplateVelhost, AnExportAsTemplateOfTheNext) {
 }
 
 } // namespace
+
+namespace {
+
+// The options dialog picks the template and its rows; the export follows them.
+TEST(LegacyTemplateVelhost, TheDialogChoosesTheTemplateAndItsRows) {
+  HostKitTest::TempFolder folder;
+  std::string output;
+  folder.write("actions.txt", "click 10\nfile " + kData + "/studio.OPT\ncheck 22 on\ncheck 28 on\nclick 1\n");
+  ASSERT_EQ(HostKitTest::runCommand("cd '" + folder.file("") + "' && " + std::string(VELHOST_PATH) + " save --addon '" +
+                                        ADDON_PATH + "' --model '" + std::string(ORV_TEST_DATA) +
+                                        "/legexp/wall.json' --type 2 --out '" + folder.file("w.opt") +
+                                        "' --dialog '" + folder.file("actions.txt") + "' --prefs '" +
+                                        folder.file("prefs.json") + "'",
+                                    output),
+            0)
+      << output;
+  const std::string options = folder.read("w.opt"), database = folder.read("w.DB");
+  const std::string::size_type front = options.find("-acam \"Front\""), old = options.find("-acam \"Old\""),
+                               view = options.find("-acam \"ACCamera\"");
+  ASSERT_NE(front, std::string::npos) << options;
+  ASSERT_NE(view, std::string::npos) << options;
+  EXPECT_LT(front, old);
+  EXPECT_LT(old, view);
+  const std::string::size_type spot = database.find("#Spot\r\n"), lamp = database.find("#Light 1\r\n");
+  ASSERT_NE(spot, std::string::npos) << database;
+  ASSERT_NE(lamp, std::string::npos) << database;
+  EXPECT_LT(spot, lamp);
+  // The record stored back names the template: use-template 1, then at byte 8 the path.
+  const std::string path = kData + "/studio.OPT";
+  std::string hex = "01";
+  for (unsigned char c : path) {
+    static const char digits[] = "0123456789abcdef";
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  const std::string prefs = folder.read("prefs.json");
+  EXPECT_NE(prefs.find("\"version\": 4"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find(hex.substr(0, 2) + "000000" + "00000000" + hex.substr(2)), std::string::npos) << prefs;
+}
+
+} // namespace

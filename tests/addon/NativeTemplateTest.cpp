@@ -71,6 +71,13 @@ TEST_F(NativeTemplate, EachRowTakesItsPartFromTheTemplateBeforeTheHost) {
       {"sun from the template", &StoredOptions::sun, 2, hostMaterials, hostCameras, {"Sun", "Light 1"}},
       {"view objects and panoramas from the template", &StoredOptions::viewObjects, 2, hostMaterials, hostCameras,
        hostLights},
+      {"textures from both, materials from the host", &StoredOptions::textures, 3, hostMaterials, hostCameras,
+       hostLights},
+      // A row off takes nothing from either side (the host's materials always enter).
+      {"materials off", &StoredOptions::materials, 0, hostMaterials, hostCameras, hostLights},
+      {"cameras off", &StoredOptions::cameras, 0, hostMaterials, {}, hostLights},
+      {"lights off", &StoredOptions::lights, 0, hostMaterials, hostCameras, {"Sun"}},
+      {"sun off", &StoredOptions::sun, 0, hostMaterials, hostCameras, {"Light 1"}},
   };
   for (const Case& c : cases) {
     StoredOptions options = withTemplate(studio);
@@ -83,6 +90,20 @@ TEST_F(NativeTemplate, EachRowTakesItsPartFromTheTemplateBeforeTheHost) {
     EXPECT_EQ(names(scene.lights), c.lights) << c.what;
     EXPECT_TRUE(scene.viewObjects.empty()) << c.what;
   }
+}
+
+// A template in the legacy formats is read by the library like any scene.
+TEST_F(NativeTemplate, ALegacyTemplatePair) {
+  const std::string data = std::string(ORV_TEST_DATA) + "/legexp/";
+  folder.write("wall.opt", AddonTest::readFile(data + "wall-40.opt"));
+  folder.write("wall.DB", AddonTest::readFile(data + "wall-40.DB"));
+  StoredOptions options = withTemplate(folder.file("wall.opt"));
+  options.cameras = 2;
+  options.lights = 2;
+  ASSERT_EQ(saveWith(options), NoError);
+  EXPECT_EQ(names(scene.cameras), (Names{"ACCamera"}));
+  // The pair's lamp and sun lights (its heliodon light goes to the heliodon); the sun row keeps the host's sun.
+  EXPECT_EQ(names(scene.lights), (Names{"Light 1", "Sun"}));
 }
 
 TEST_F(NativeTemplate, TemplateMaterialsKeepTheirTexturesOnlyWithTheTextureRow) {

@@ -91,6 +91,31 @@ TEST_F(Velhost, CancelAtSaysWhyNoCancelHappened) {
   EXPECT_EQ(folder.read("house.orv"), before);
 }
 
+TEST_F(Velhost, ModelsOfCommonFormatsAreSavedLikeHostModels) {
+  // A unit square in metres, y up, with its material file.
+  folder.write("square.mtl", "newmtl Tile\nKd 0.2 0.4 0.6\n");
+  folder.write("square.obj", "mtllib square.mtl\nv 0 0 0\nv 1 0 0\nv 1 0 -1\nv 0 0 -1\nusemtl Tile\nf 1 2 3 4\n");
+  EXPECT_EQ(runCommand(kVelhost + " save --addon '" + kAddon + "' --model '" + folder.file("square.obj") +
+                           "' --type 1 --out '" + folder.file("square.orv") + "'",
+                       output),
+            0)
+      << output;
+  EXPECT_TRUE(printed("velhost: result 0x00000000 (written)")) << output;
+  const std::string document = folder.read("square.orv");
+  // Four points in centimetres, z up (the model's -z is the document's y), one quad.
+  EXPECT_NE(document.find("<Points><![CDATA[\n4 \n"), std::string::npos) << document.substr(0, 600);
+  EXPECT_NE(document.find("100.0 100.0 0.0 "), std::string::npos);
+  EXPECT_NE(document.find("\"Tile\""), std::string::npos);
+
+  folder.write("broken.obj", "v 0 0\nf 1 2 3\n");
+  EXPECT_EQ(runCommand(kVelhost + " save --addon '" + kAddon + "' --model '" + folder.file("broken.obj") +
+                           "' --type 1 --out '" + folder.file("broken.orv") + "'",
+                       output),
+            2);
+  EXPECT_TRUE(printed("velhost: " + folder.file("broken.obj") + ": ")) << output;
+  EXPECT_FALSE(folder.exists("broken.orv"));
+}
+
 TEST_F(Velhost, TypesListsTheRegistrationAndBothHandlers) {
   ASSERT_EQ(run("types"), 0) << output;
   EXPECT_TRUE(printed("velhost: loaded \"Vel*morine Out\"\n"));
@@ -224,6 +249,60 @@ TEST(SampleModel, LoadsAndSavesThroughTheAddon) {
             0);
   EXPECT_NE(output.find("velhost: result 0x00000000 (written)"), std::string::npos) << output;
   EXPECT_TRUE(folder.exists("house.orv"));
+}
+
+} // namespace
+
+namespace {
+
+std::string hexOf(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex;
+}
+
+// "version data" of a preferences file.
+std::string storedRecord(const std::string& json) {
+  const std::string::size_type data = json.find("\"data\": \""), version = json.find("\"version\": ");
+  if (data == std::string::npos || version == std::string::npos) return json;
+  const std::string::size_type start = data + 9;
+  return json.substr(version + 11, json.find_first_not_of("0123456789", version + 11) - version - 11) + " " +
+         json.substr(start, json.find('"', start) - start);
+}
+
+// The add-on's options record as --template leaves it in the preferences
+// (the save itself is refused by the parallel projection, so the record is
+// stored back as velhost made it).
+TEST_F(Velhost, TemplateNamesTheFileInTheStoredOptions) {
+  const char* parallel = R"({"projection": {"perspective": false}})";
+  const std::string prefs = folder.file("prefs.json");
+  EXPECT_EQ(save(1, "--prefs '" + prefs + "' --template /studio/t.orv", parallel), 1) << output;
+  std::string record(284, '\0');
+  record[0] = 1;
+  record.replace(8, 13, "/studio/t.orv");
+  for (int row = 268; row < 274; ++row) record[static_cast<size_t>(row)] = 3;
+  record[274] = 1;
+  record[275] = 1;
+  record[276] = 4;
+  record[280] = 1;
+  EXPECT_EQ(storedRecord(folder.read("prefs.json")), "1 " + hexOf(record)) << output;
+
+  // A stored record keeps its rows and takes the version of the legacy export.
+  std::string stored(284, '\0');
+  for (int row = 268; row < 275; ++row) stored[static_cast<size_t>(row)] = 1;
+  stored[276] = 3;
+  folder.write("prefs.json", "{\"version\": 1, \"data\": \"" + hexOf(stored) + "\"}");
+  EXPECT_EQ(save(2, "--no-dialog --prefs '" + prefs + "' --template /studio/t.opt", parallel), 1) << output;
+  stored[0] = 1;
+  stored.replace(8, 13, "/studio/t.opt");
+  EXPECT_EQ(storedRecord(folder.read("prefs.json")), "4 " + hexOf(stored)) << output;
+
+  EXPECT_EQ(save(1, "--template /" + std::string(300, 'a')), 2);
+  EXPECT_TRUE(printed("--template needs a path of 1 to 255 bytes")) << output;
 }
 
 } // namespace

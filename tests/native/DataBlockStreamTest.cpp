@@ -72,21 +72,23 @@ TEST(DataBlockReadStream, WindowKeepsItsLastHalfForStepsBack) {
   EXPECT_EQ(stream.read(&c, 1), 0);
 }
 
-// A block that ends just as the window is full ends there: the kept half is
-// not delivered again.
-TEST(DataBlockReadStream, ABlockEndingWithAFullWindowEndsThere) {
-  for (int length : {1024, 1536, 2048, 1023, 1025}) {
-    std::string text;
-    for (int i = 0; i < length; ++i) text += static_cast<char>('a' + i % 23);
-    Source source(text);
-    COrvXMLReadStream stream(&source);
-    std::string got;
-    char c = 0;
-    while (got.size() <= text.size() && stream.read(&c, 1) == 1) got += c;
-    EXPECT_EQ(got, text) << length;
-    EXPECT_EQ(stream.read(&c, 1), 0) << length;
-    EXPECT_EQ(stream.getPosition(), length);
-  }
+// The token readers step back one byte after they met the end; when the
+// window has just slid, the end must stay the end.
+TEST(DataBlockReadStream, TheEndStaysTheEndAfterTheWindowSlides) {
+  std::string text;
+  for (int i = 0; i < COrvXMLReadStream::kWindow; ++i) text += static_cast<char>('A' + i % 26);
+  Source source(text);
+  COrvXMLReadStream stream(&source);
+  std::string got(text.size(), 0);
+  ASSERT_EQ(stream.read(&got[0], static_cast<int>(got.size())), static_cast<int>(text.size()));
+  char c = 0;
+  EXPECT_EQ(stream.read(&c, 1), 0);
+  EXPECT_EQ(stream.read(&c, 1), 0);
+  stream.setPosition(stream.getPosition() - 1);
+  ASSERT_EQ(stream.read(&c, 1), 1);
+  EXPECT_EQ(c, text.back());
+  EXPECT_EQ(stream.read(&got[0], static_cast<int>(got.size())), 0);
+  EXPECT_EQ(stream.getPosition(), static_cast<int>(text.size()));
 }
 
 } // namespace

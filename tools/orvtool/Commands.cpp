@@ -90,6 +90,40 @@ const std::vector<CCommand>& commands() {
        "Exit status 1 when the document cannot be read, the view does not exist or\n"
        "the picture cannot be written.\n",
        runRender},
+      {"import", "import IN OUT.orv [--unit U] [--up y|z] [--no-materials]",
+       "make a scene document of a model in a common 3D format (OBJ, glTF, FBX, ...)",
+       "Reads IN with the Open Asset Import Library (OBJ, glTF 2 .gltf and .glb, FBX,\n"
+       "COLLADA, 3DS, PLY, STL and the other formats it reads) and writes it to OUT.orv\n"
+       "as a native document: node transforms applied, polygons kept as polygons,\n"
+       "points shared where the model shares positions, lengths in centimetres with\n"
+       "z up; materials with their diffuse, specular, shininess, transparency and\n"
+       "emission and a diffuse texture (a texture embedded in the model is written\n"
+       "beside OUT.orv as OUT-texture-N.png or as the format it was in); cameras;\n"
+       "point, spot and directional lights. Points and lines of the model are left out.\n"
+       "  --unit U        the model's length unit: m (the default, and always for glTF),\n"
+       "                  cm, mm, in or ft\n"
+       "  --up y|z        the model's up axis (default y, as the library delivers most formats)\n"
+       "  --no-materials  one grey material for everything\n"
+       "Prints the counts of what was written. Exit status 1 when IN cannot be read or\n"
+       "OUT.orv cannot be written.\n",
+       runImport},
+      {"export", "export IN.orv OUT [--unit U] [--up y|z]",
+       "write a document's geometry as OBJ, glTF, PLY, STL or COLLADA",
+       "Reads IN.orv (or a legacy scene) and writes its polygons to OUT in the format\n"
+       "its extension names: .obj (with an MTL file beside it), .gltf (with its .bin),\n"
+       ".glb, .ply, .stl or .dae (COLLADA). Polygons with holes are cut into triangles\n"
+       "by GLU's tessellator, and so are all polygons of more than three corners for\n"
+       "glTF and STL, which hold triangles only; OBJ, PLY and COLLADA keep them as they\n"
+       "are. One mesh per material, with its diffuse colour and texture; texture\n"
+       "coordinates where the corners have them; cameras and lights in COLLADA (the\n"
+       "others' writers take none).\n"
+       "  --unit U   the unit of the model written: m (the default, and always for\n"
+       "             glTF), cm, mm, in or ft\n"
+       "  --up y|z   the up axis of the model written (default y)\n"
+       "All files are replaced only once the whole export has succeeded. Prints the\n"
+       "counts of what was written. Exit status 1 when IN cannot be read or OUT cannot\n"
+       "be written.\n",
+       runExport},
   };
   return all;
 }

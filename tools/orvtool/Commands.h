@@ -22,6 +22,8 @@ int runImages(const std::vector<std::string>& args);
 int runShader(const std::vector<std::string>& args);
 int runConvert(const std::vector<std::string>& args);
 int runRender(const std::vector<std::string>& args);
+int runImport(const std::vector<std::string>& args);
+int runExport(const std::vector<std::string>& args);
 
 // All commands, in the order of the overview.
 const std::vector<CCommand>& commands();

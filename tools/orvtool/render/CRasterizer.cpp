@@ -15,8 +15,16 @@ CRasterizer::CRasterizer(int width, int height, int samples, const CRenderView& 
       mView(view),
       mScale(view.scale(width * samples)),
       mNear(1e-6),
-      mColour(static_cast<std::size_t>(mBufferWidth) * mBufferHeight, background),
-      mCloseness(static_cast<std::size_t>(mBufferWidth) * mBufferHeight, -std::numeric_limits<float>::infinity()) {}
+      mBackground(background),
+      mColour(new unsigned[static_cast<std::size_t>(mBufferWidth) * mBufferHeight]),
+      mCloseness(new float[static_cast<std::size_t>(mBufferWidth) * mBufferHeight]) {}
+
+CRasterBand::CRasterBand(CRasterizer& raster, int first, int end) : mRaster(raster), mFirst(first), mEnd(end) {
+  const std::size_t from = static_cast<std::size_t>(first) * raster.mBufferWidth;
+  const std::size_t to = static_cast<std::size_t>(end) * raster.mBufferWidth;
+  std::fill(raster.mColour.get() + from, raster.mColour.get() + to, raster.mBackground);
+  std::fill(raster.mCloseness.get() + from, raster.mCloseness.get() + to, -std::numeric_limits<float>::infinity());
+}
 
 bool CRasterizer::project(const CVec3& q, double& sx, double& sy) const {
   const double cx = mBufferWidth / 2.0, cy = mBufferHeight / 2.0;
@@ -38,10 +46,9 @@ CScreenPoint CRasterizer::project(const CVec3& camera) const {
   return point;
 }
 
-std::vector<unsigned> CRasterizer::resolve() const {
-  std::vector<unsigned> picture(static_cast<std::size_t>(mWidth) * mHeight);
+void CRasterizer::resolve(unsigned* picture, int first, int end) const {
   const unsigned count = static_cast<unsigned>(mSamples * mSamples);
-  for (int y = 0; y < mHeight; ++y)
+  for (int y = first; y < end; ++y)
     for (int x = 0; x < mWidth; ++x) {
       unsigned r = 0, g = 0, b = 0;
       for (int sy = 0; sy < mSamples; ++sy) {
@@ -55,7 +62,6 @@ std::vector<unsigned> CRasterizer::resolve() const {
       picture[static_cast<std::size_t>(y) * mWidth + x] =
           0xFF000000u | ((r + count / 2) / count) << 16 | ((g + count / 2) / count) << 8 | ((b + count / 2) / count);
     }
-  return picture;
 }
 
 void CRasterBand::addEdge(double x0, double y0, double x1, double y1, double& top, double& bottom) {
@@ -135,8 +141,8 @@ bool CRasterBand::fill(const CVec3* const* contours, const CScreenPoint* const* 
   if (!parallel && std::fabs(d) < 1e-300) return false;  // the plane passes through the eye
   const double inverseD = parallel ? 0.0 : 1.0 / d;
   const double inverseNear = 1.0 / r.mNear;
-  std::vector<unsigned>& colour = mRaster.mColour;
-  std::vector<float>& closenessOf = mRaster.mCloseness;
+  unsigned* colour = mRaster.mColour.get();
+  float* closenessOf = mRaster.mCloseness.get();
   bool drawn = false;
   for (int row = firstRow; row <= lastRow; ++row) {
     const double y = row + 0.5;

@@ -6,6 +6,7 @@
 // Drawing goes through bands of sample rows, one per thread: bands never
 // share a sample, so threads draw side by side without locks.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "CRenderView.h"
@@ -30,10 +31,12 @@ public:
   CRasterizer(int width, int height, int samples, const CRenderView& view, unsigned background);
 
   int sampleRows() const { return mBufferHeight; }
+  // Every sample row must belong to one band (CRasterBand) before resolve().
   // Where a camera-space point falls on the sample grid.
   CScreenPoint project(const CVec3& camera) const;
-  // 0xAARRGGBB, rows from the top, width x height.
-  std::vector<unsigned> resolve() const;
+  // The picture rows [first, end) into `picture` (0xAARRGGBB, rows from the
+  // top, width x height).
+  void resolve(unsigned* picture, int first, int end) const;
 
 private:
   friend class CRasterBand;
@@ -43,15 +46,19 @@ private:
   CRenderView mView;
   double mScale;
   double mNear;
-  std::vector<unsigned> mColour;
+  unsigned mBackground;
+  // Left uninitialised until each band clears its own rows, so that the
+  // threads touch their pages side by side.
+  std::unique_ptr<unsigned[]> mColour;
   // Per sample, how close the nearest surface drawn is (larger is closer).
-  std::vector<float> mCloseness;
+  std::unique_ptr<float[]> mCloseness;
 };
 
 // The sample rows [first, end) of a rasterizer, drawn by one thread.
 class CRasterBand {
 public:
-  CRasterBand(CRasterizer& raster, int first, int end) : mRaster(raster), mFirst(first), mEnd(end) {}
+  // Clears the band's rows to the background.
+  CRasterBand(CRasterizer& raster, int first, int end);
 
   int first() const { return mFirst; }
   int end() const { return mEnd; }

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <thread>
 
+#include "CPathText.h"
 #include "CRasterizer.h"
 
 namespace orvtool {
@@ -24,25 +27,6 @@ unsigned rgb(double r, double g, double b) {
 bool isFile(const std::string& path) {
   struct stat info;
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::string decodeUrl(const std::string& url) {
-  std::string path = url;
-  if (path.compare(0, 8, "file:///") == 0) path = "/" + path.substr(8);
-  else if (path.compare(0, 7, "file://") == 0) path = path.substr(7);
-  std::string out;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '%' && i + 2 < path.size()) {
-      int value = 0;
-      if (std::sscanf(path.substr(i + 1, 2).c_str(), "%2x", &value) == 1) {
-        out += static_cast<char>(value);
-        i += 2;
-        continue;
-      }
-    }
-    out += path[i] == '|' ? ':' : path[i];
-  }
-  return out;
 }
 
 } // namespace
@@ -102,9 +86,14 @@ bool CRenderSettings::setSize(const std::string& text) {
     return false;
   width = w;
   height = h;
-  const long long pixels = static_cast<long long>(w) * h;
-  samples = pixels > 4000000 ? 1 : pixels > 1500000 ? 2 : 3;
   return true;
+}
+
+int CRenderSettings::samplesFor(int polygons) const {
+  if (samples > 0) return samples;
+  const long long pixels = static_cast<long long>(width) * height;
+  if (pixels > 4000000) return 1;
+  return pixels > 1500000 || polygons > 250000 ? 2 : 3;
 }
 
 CSceneRenderer::CSceneRenderer(TdOrv::COrvMgr* document, std::string documentPath) : mDocument(document) {
@@ -234,7 +223,7 @@ CRenderView CSceneRenderer::defaultView(double aspect) const {
 }
 
 std::string CSceneRenderer::texturePath(const std::string& url) const {
-  std::string path = decodeUrl(url);
+  std::string path = CPathText::pathOfUrl(url);
   if (!path.empty() && path[0] == '/' && isFile(path)) return path;
   std::string::size_type separator = path.find_last_of("/\\");
   std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
@@ -258,55 +247,76 @@ const CTextureImage* CSceneRenderer::texture(TdOrv::COrvProperty* material) {
 }
 
 std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRenderSettings& settings, int* drawn) {
-  CRasterizer raster(settings.width, settings.height, settings.samples, view, kBackground);
-  std::vector<CVec3> camera(mPoints.size());
-  std::vector<CScreenPoint> screen(mPoints.size());
-  for (std::size_t i = 0; i < mPoints.size(); ++i) {
-    camera[i] = view.toCamera(mPoints[i]);
-    screen[i] = raster.project(camera[i]);
-  }
+  CRasterizer raster(settings.width, settings.height, settings.samplesFor(mPolygonCount), view, kBackground);
   // Bands of sample rows, one per thread; a large document is worth them.
   unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   if (mPolygonCount < 20000) threads = 1;
   if (settings.threads > 0) threads = static_cast<unsigned>(std::min(settings.threads, 64));
+  auto inParallel = [threads](const std::function<void(unsigned)>& job) {
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(job, t);
+    job(0);
+    for (std::thread& worker : workers) worker.join();
+  };
+  // The points in camera space and on the sample grid, a share per thread.
+  std::unique_ptr<CVec3[]> camera(new CVec3[mPoints.size()]);
+  std::unique_ptr<CScreenPoint[]> screen(new CScreenPoint[mPoints.size()]);
+  inParallel([&](unsigned t) {
+    const std::size_t from = mPoints.size() * t / threads, to = mPoints.size() * (t + 1) / threads;
+    for (std::size_t i = from; i < to; ++i) {
+      camera[i] = view.toCamera(mPoints[i]);
+      screen[i] = raster.project(camera[i]);
+    }
+  });
   const int rows = raster.sampleRows();
   std::vector<int> bandStart(threads + 1);
   for (unsigned t = 0; t <= threads; ++t) bandStart[t] = static_cast<int>(rows * static_cast<long long>(t) / threads);
-  // Each polygon goes to the bands its projected outline touches; one not
-  // wholly in front of the eye, or drawn as lines, to every band.
-  std::vector<std::vector<int>> work(threads);
-  for (unsigned t = 0; t < threads; ++t) work[t].reserve(static_cast<std::size_t>(mPolygonCount) / threads + 16);
-  for (int i = 0; i < mPolygonCount; ++i) {
-    const std::size_t contour = mFirstContour[static_cast<std::size_t>(i)];
-    if (contour == mFirstContour[static_cast<std::size_t>(i) + 1]) continue;
-    unsigned from = 0, to = threads - 1;
-    if (threads > 1 && !settings.wireframe) {
-      bool inFront = true;
-      double top = 1e300, bottom = -1e300;
-      for (std::size_t k = mFirstCorner[contour]; k < mFirstCorner[contour + 1] && inFront; ++k) {
-        const CScreenPoint& p = screen[static_cast<std::size_t>(mCorners[k])];
-        inFront = p.valid;
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+  // The rows each polygon's projected outline spans, a share per thread; a
+  // polygon not wholly in front of the eye, or drawn as lines, spans all.
+  std::unique_ptr<float[]> top(new float[static_cast<std::size_t>(mPolygonCount)]);
+  std::unique_ptr<float[]> bottom(new float[static_cast<std::size_t>(mPolygonCount)]);
+  const float everything = std::numeric_limits<float>::infinity();
+  inParallel([&](unsigned t) {
+    const int from = static_cast<int>(mPolygonCount * static_cast<long long>(t) / threads);
+    const int to = static_cast<int>(mPolygonCount * static_cast<long long>(t + 1) / threads);
+    for (int i = from; i < to; ++i) {
+      const std::size_t contour = mFirstContour[static_cast<std::size_t>(i)];
+      float low = -everything, high = everything;  // spans every band
+      if (contour == mFirstContour[static_cast<std::size_t>(i) + 1]) {
+        low = everything;  // nothing to draw: in no band
+        high = -everything;
+      } else if (threads > 1 && !settings.wireframe) {
+        bool inFront = true;
+        double lowest = 1e300, highest = -1e300;
+        for (std::size_t k = mFirstCorner[contour]; k < mFirstCorner[contour + 1] && inFront; ++k) {
+          const CScreenPoint& p = screen[static_cast<std::size_t>(mCorners[k])];
+          inFront = p.valid;
+          lowest = std::min(lowest, p.y);
+          highest = std::max(highest, p.y);
+        }
+        if (inFront) {
+          low = static_cast<float>(std::max(-1e30, lowest));
+          high = static_cast<float>(std::min(1e30, highest));
+        }
       }
-      if (inFront) {
-        if (bottom < -1 || top > rows + 1) continue;
-        while (from + 1 < threads && bandStart[from + 1] <= top - 1) ++from;
-        to = from;
-        while (to + 1 < threads && bandStart[to + 1] <= bottom + 1) ++to;
-      }
+      top[static_cast<std::size_t>(i)] = low;
+      bottom[static_cast<std::size_t>(i)] = high;
     }
-    for (unsigned t = from; t <= to; ++t) work[t].push_back(i);
-  }
-  std::vector<std::vector<int>> seen(threads);
-  std::vector<std::thread> workers;
-  auto draw = [&](unsigned t) {
-    CRasterBand band(raster, bandStart[t], bandStart[t + 1]);
-    drawBand(view, settings, band, camera, screen, work[t], seen[t]);
+  });
+  auto pick = [&](unsigned t, std::vector<int>& mine) {
+    const float first = static_cast<float>(bandStart[t] - 1), end = static_cast<float>(bandStart[t + 1] + 1);
+    for (int i = 0; i < mPolygonCount; ++i)
+      if (!(bottom[static_cast<std::size_t>(i)] < first || top[static_cast<std::size_t>(i)] > end)) mine.push_back(i);
   };
-  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(draw, t);
-  draw(0);
-  for (std::thread& worker : workers) worker.join();
+  std::vector<std::vector<int>> seen(threads);
+  inParallel([&](unsigned t) {
+    CRasterBand band(raster, bandStart[t], bandStart[t + 1]);
+    // Filled locally: the threads' lists side by side would share cache lines.
+    std::vector<int> mine, drawnHere;
+    pick(t, mine);
+    drawBand(view, settings, band, camera.get(), screen.get(), mine, drawnHere);
+    seen[t].swap(drawnHere);
+  });
   if (drawn) {
     // A polygon drawn in several bands counts once.
     std::vector<char> counted(static_cast<std::size_t>(mPolygonCount), 0);
@@ -318,12 +328,17 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
           ++*drawn;
         }
   }
-  return raster.resolve();
+  std::vector<unsigned> picture(static_cast<std::size_t>(settings.width) * settings.height);
+  inParallel([&](unsigned t) {
+    raster.resolve(picture.data(), static_cast<int>(settings.height * static_cast<long long>(t) / threads),
+                   static_cast<int>(settings.height * static_cast<long long>(t + 1) / threads));
+  });
+  return picture;
 }
 
 void CSceneRenderer::drawBand(const CRenderView& view, const CRenderSettings& settings, CRasterBand& band,
-                              const std::vector<CVec3>& camera, const std::vector<CScreenPoint>& screen,
-                              const std::vector<int>& polygons, std::vector<int>& seen) {
+                              const CVec3* camera, const CScreenPoint* screen, const std::vector<int>& polygons,
+                              std::vector<int>& seen) {
   const int materialCount = static_cast<int>(mDiffuse.size());
   std::vector<std::vector<CVec3>> contours;
   std::vector<std::vector<CScreenPoint>> screens;
