@@ -226,8 +226,9 @@ void CGeometryDBIO::checkIndexes(CPolygonList& polygons, int pointCount, int mat
       return true;
     };
     bool inRange = pointsInRange(polygon->vertices());
-    CHoleList& holes = polygon->holes();
-    for (int h = 0; inRange && h < holes.getNbObjects(); ++h) inRange = pointsInRange(holes.getObject(h)->vertices());
+    // Asking for the hole list would create one for every polygon without holes.
+    for (int h = 0; inRange && h < polygon->holeCount(); ++h)
+      inRange = pointsInRange(polygon->holes().getObject(h)->vertices());
     if (!inRange) itemFailed(kBadPoint, "polygon", i);
   }
 }

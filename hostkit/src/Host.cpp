@@ -173,7 +173,8 @@ GSErrCode Host::environment(API_RequestCode code, void* par1, void* par2) {
 }
 
 GSErrCode Host::processWindow(API_RequestCode code, void* par1, void* par2) {
-  if (auto error = fault("processWindow", codeText(code))) return *error;
+  if (!mModel.faults.empty())
+    if (auto error = fault("processWindow", codeText(code))) return *error;
   const GS::String* title = static_cast<const GS::String*>(par1);
   if (code == APIIo_InitProcessWindowID || code == APIIo_SetNextProcessPhaseID) {
     ProcessEvent event;

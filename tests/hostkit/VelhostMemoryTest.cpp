@@ -13,7 +13,7 @@ using HostKitTest::runCommand;
 using HostKitTest::TempFolder;
 
 // One body of `count` triangles over a strip of points.
-std::string stripModel(int count) {
+[[maybe_unused]] std::string stripModel(int count) {
   std::string vertices, polygons;
   for (int i = 0; i < count + 2; ++i)
     vertices += (i ? ",[" : "[") + std::to_string(i % 1000) + "," + std::to_string(i / 1000) + ",0]";

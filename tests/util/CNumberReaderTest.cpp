@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <string>
 
 #include "CNumberReader.h"
@@ -87,6 +90,34 @@ TEST(CNumberReader, DecimalsReadAsTheNearestDouble) {
     const double expected = std::strtod(text.c_str(), nullptr);
     EXPECT_EQ(n.reader.readDouble(nullptr), expected) << text;
     EXPECT_EQ(n.reader.readDouble(nullptr), -expected) << text;
+  }
+}
+
+// Numbers read inside one chunk of the source and numbers that straddle two
+// give the same values: the nearest double, as strtod reads the text.
+TEST(CNumberReader, EveryNumberOfALongBlockIsTheNearestDouble) {
+  std::string text;
+  std::vector<std::string> numbers;
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int i = 0; i < 20000; ++i) {
+    char buffer[64];
+    const double value = (static_cast<double>(next() % 2000000) - 1000000.0) / (1 + next() % 977);
+    switch (i % 4) {
+      case 0: std::snprintf(buffer, sizeof buffer, "%f", value); break;       // the writer's form
+      case 1: std::snprintf(buffer, sizeof buffer, "%.17g", value); break;    // all digits
+      case 2: std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value)); break;
+      default: std::snprintf(buffer, sizeof buffer, "%.3f", value); break;
+    }
+    numbers.push_back(buffer);
+    text += buffer;
+    text += i % 7 == 0 ? "\n" : " ";
+  }
+  NumbersOver n(text);
+  for (const std::string& number : numbers) {
+    const double expected = std::strtod(number.c_str(), nullptr);
+    const double got = n.reader.readDouble(nullptr);
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << number;
   }
 }
 
