@@ -28,3 +28,8 @@ if(EXISTS /usr/include/fast_float AND NOT EXISTS ${ORV_HOST_HEADERS}/fast_float)
   file(CREATE_LINK /usr/include/fast_float ${ORV_HOST_HEADERS}/fast_float SYMBOLIC)
 endif()
 include_directories(SYSTEM ${ORV_HOST_HEADERS})
+
+# SSE2 arithmetic, not the x87 unit's 80-bit intermediates, so that every
+# number is computed, and written, exactly as on the other platforms.
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
