@@ -33,3 +33,6 @@ include_directories(SYSTEM ${ORV_HOST_HEADERS})
 # number is computed, and written, exactly as on the other platforms.
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
+
+# Programs and DLLs side by side, where Windows looks for a program's DLLs.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
