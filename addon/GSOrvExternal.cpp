@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <new>
+#include <string>
 
 #include "ACAPinc.h"
 #include "AddonResources.h"
@@ -171,9 +172,15 @@ bool GSOrvExternal::getPoint(TdOrv::COrvMgr*, TdOrv::COrvVector* point, int) {
     point->x = vertex.x * kCentimetresPerMetre;
     point->y = vertex.y * kCentimetresPerMetre;
     point->z = vertex.z * kCentimetresPerMetre;
+    if (!(std::isfinite(point->x) && std::isfinite(point->y) && std::isfinite(point->z))) {
+      noteSaveFailure("vertex " + std::to_string(mPoints.item) + " of body " + std::to_string(mPoints.body) +
+                      " of element " + std::to_string(mPoints.element) + " has a coordinate that is not finite");
+      return false;
+    }
     return true;
   } catch (...) {
     // A failed host call ends the write; no exception goes into the library.
+    noteCurrentException();
     return false;
   }
 }
@@ -200,6 +207,7 @@ bool GSOrvExternal::getPolygon(TdOrv::COrvMgr*, TdOrv::COrvPolygon* polygon, int
     if (own) polygon->setPropertyIndex(mNextOwnMaterial++);
     return true;
   } catch (...) {
+    noteCurrentException();
     return false;
   }
 }

@@ -5,6 +5,7 @@
 // Throughputs count text bytes and items (points plus polygons).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -114,16 +115,23 @@ Model& Source() {
   return *model;
 }
 
-const std::string& OurText() {
-  static const std::string text = [] {
+// The points block and the polygons block, as a document holds them.
+const std::string& OurBlock(bool polygons) {
+  static const std::array<std::string, 2> blocks = [] {
     Model& m = Source();
-    TextStream out;
-    TdOrv::CWriter writer(&out, &m.document);
+    TextStream points, polygons;
+    TdOrv::CWriter pointsWriter(&points, &m.document), polygonsWriter(&polygons, &m.document);
     TdOrv::CGeometryDBIO io(m.place());
-    io.writePoints(writer);
-    io.writePolygons(writer);
-    return out.text;
+    io.writePoints(pointsWriter);
+    io.writePolygons(polygonsWriter);
+    return std::array<std::string, 2>{points.text, polygons.text};
   }();
+  return blocks[polygons ? 1 : 0];
+}
+
+// Both blocks in one text, for the number readers.
+const std::string& OurText() {
+  static const std::string text = OurBlock(false) + OurBlock(true);
   return text;
 }
 
@@ -220,11 +228,11 @@ void BM_ReadOurs(benchmark::State& state) {
   const std::string& text = OurText();
   for (auto _ : state) {
     auto m = std::make_unique<Model>();
-    TextStream in(&text);
-    TdOrv::CNumberReader reader(&m->document, &in);
+    TextStream points(&OurBlock(false)), polygons(&OurBlock(true));
+    TdOrv::CNumberReader pointsReader(&m->document, &points), polygonsReader(&m->document, &polygons);
     TdOrv::CGeometryDBIO io(m->place());
-    io.readPoints(reader);
-    io.readPolygons(reader);
+    io.readPoints(pointsReader);
+    io.readPolygons(polygonsReader);
     if (m->polygons.getNbObjects() != kPolygons) state.SkipWithError("read failed");
     state.PauseTiming();  // releasing the model is no part of reading
     m.reset();

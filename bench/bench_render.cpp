@@ -1,11 +1,16 @@
 // Drawing a document of a million polygons at 1024x768, against reading the
 // same document from memory (the baseline: a picture should cost well under
-// the read that precedes it).
+// the read that precedes it). The second argument is the samples per pixel
+// and direction (0: the renderer's choice, 2 for a document this large), the
+// third the threads (0: the renderer's choice; 2 and 1 for smaller machines).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "COrvFileStreams.h"
 #include "COrvR.h"
@@ -85,10 +90,26 @@ void BM_Render1024x768(benchmark::State& state) {
   orvtool::CRenderSettings settings;
   settings.setSize("1024x768");
   if (state.range(1)) settings.samples = static_cast<int>(state.range(1));
+  if (state.range(2)) settings.threads = static_cast<int>(state.range(2));
   orvtool::CRenderView view = renderer.defaultView(1024.0 / 768.0);
+  // The baseline in the same run: the median of three reads of the bytes.
+  std::vector<double> reads;
+  for (int i = 0; i < 3; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    COrvMgr* again = readDocument(bytes);
+    reads.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (again) again->release();
+  }
+  std::sort(reads.begin(), reads.end());
   int drawn = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(renderer.render(view, settings, &drawn));
+  double rendering = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(renderer.render(view, settings, &drawn));
+    rendering += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
   state.counters["drawn"] = drawn;
+  state.counters["render_per_read"] = rendering / state.iterations() / reads[1];
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(0));
   document->release();
 }
@@ -96,5 +117,5 @@ void BM_Render1024x768(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ReadDocument)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Render1024x768)->Args({1000, 0})->Args({1000, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render1024x768)->Args({1000, 0, 0})->Args({1000, 3, 0})->Args({1000, 0, 2})->Args({1000, 0, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
-// The native export of arbitrary host models: the bytes are read as a host
-// model file; a model the loader takes is saved through the add-on's native
-// handler in this process (the 3D window's view, then the front window's
-// model). Neither may crash, leak or hang, whatever the model holds.
+// The exports of arbitrary host models: the bytes are read as a host model
+// file; a model the loader takes is saved through the add-on's native and
+// legacy handlers in this process (the 3D window's view, then the front
+// window's model; the legacy export without its dialog). None may crash,
+// leak or hang, whatever the model holds.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -39,18 +40,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HostKit::HostModel model;
   std::string error;
   if (!HostKit::loadHostModelText(text, "", model, error)) return 0;
-  for (Int16 sourceKind : {Int16(5), Int16(6)}) {
-    HostKit::host().reset(model);
-    API_HostFunctionTable table = HostKit::host().functionTable();
-    if (SetImportedFuncAddrs(&table) != NoError) return 0;
-    IO::Location location((folder() + "/house.orv").c_str());
-    HandlerParams params{};
-    params.referenceNumber = 1;
-    params.sourceKind = sourceKind;
-    params.destination = &location;
-    params.destinationName = "house.orv";
-    VEL::SaveAsOrv(&params);
-    clearFolder();
+  for (Int16 reference : {Int16(1), Int16(2)}) {
+    for (Int16 sourceKind : {Int16(5), Int16(6)}) {
+      HostKit::host().reset(model);
+      API_HostFunctionTable table = HostKit::host().functionTable();
+      if (SetImportedFuncAddrs(&table) != NoError) return 0;
+      const char* name = reference == 1 ? "house.orv" : "house.opt";
+      IO::Location location((folder() + "/" + name).c_str());
+      HandlerParams params{};
+      params.referenceNumber = reference;
+      params.sourceKind = sourceKind;
+      params.destination = &location;
+      params.destinationName = name;
+      params.noDialog = true;
+      if (reference == 1) VEL::SaveAsOrv(&params);
+      else VEL::SaveAsLegacy(&params);
+      clearFolder();
+    }
   }
   HostKit::host().reset();
   return 0;

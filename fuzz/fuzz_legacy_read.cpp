@@ -3,6 +3,8 @@
 // for). The same options bytes also go to the legacy shader file reader.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "COrvR.h"
@@ -30,6 +32,11 @@ private:
   std::string mDatabase;
 };
 
+[[noreturn]] void roundTripBroken(const char* what) {
+  std::fprintf(stderr, "round trip: %s\n", what);
+  std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -45,7 +52,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SceneStream stream(options, database);
     if (doc->read(&stream) == 0) {
       OrvTest::MemoryStream out;
-      doc->write(&out);
+      // The scene saved as a document reads back; some values the records
+      // keep as read are brought into range by that read, so from the
+      // document's second save on the bytes stay the same.
+      if (doc->write(&out) == 0 && revision == ORV_VERSION_CURRENT) {
+        std::string saved = out.bytes();
+        std::string again[2];
+        for (std::string& next : again) {
+          COrvMgr* copy = COrvMgr::createDocument(&feedback);
+          OrvTest::MemoryStream in(saved);
+          OrvTest::MemoryStream written;
+          if (copy->read(&in) != 0 || copy->write(&written) != 0) roundTripBroken("the saved scene does not read and save");
+          copy->release();
+          next = saved = written.bytes();
+        }
+        if (again[0] != again[1]) roundTripBroken("the saved scene saves to other bytes");
+      }
     }
     COrvProperty* material = doc->getProperties()->newOrvObject(0);
     OrvTest::MemoryStream shader(options);

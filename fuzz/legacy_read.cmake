@@ -1,3 +1,3 @@
 # The memory stream of the test support.
-target_sources(fuzz_legacy_read PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/MemoryStream.cpp)
-target_include_directories(fuzz_legacy_read PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+target_sources(fuzz_legacy_read PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/MemoryStream.cpp)
+target_include_directories(fuzz_legacy_read PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

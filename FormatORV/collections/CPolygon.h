@@ -42,6 +42,8 @@ public:
   CHoleList& holes();
   // The number of holes, without creating the list.
   int holeCount() const { return mHoles ? mHoles->getNbObjects() : 0; }
+  // Whether the hole list has been created.
+  bool hasHoleList() const { return mHoles != nullptr; }
 
 private:
   CVertexList mVertices;

@@ -71,6 +71,20 @@ void COrvPanorama::readXML(TandrelXML::XIXMLElement* element) {
   setCurrentNode(current);
 }
 
+int COrvPanorama::dropDanglingLinks() {
+  const int nodeCount = mNodes.count();
+  int dropped = 0;
+  for (int i = mLinks.count() - 1; i >= 0; --i) {
+    const CVRPanoLink* link = mLinks.item(i);
+    const int ends[2] = {link->getIndex1(), link->getIndex2()};
+    if (ends[0] < 0 || ends[0] >= nodeCount || ends[1] < 0 || ends[1] >= nodeCount) {
+      mLinks.removeObject(i);
+      ++dropped;
+    }
+  }
+  return dropped;
+}
+
 TandrelXML::XIXMLElement* COrvPanorama::putInXML(TandrelXML::XIXMLElement* parent) {
   return guarded<TandrelXML::XIXMLElement*>(document(), "IOrvPanorama::putInXML", nullptr, [&] {
     if (!parent) raiseNullPointer(nullptr);

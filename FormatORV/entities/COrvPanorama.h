@@ -41,6 +41,10 @@ public:
   CLinks& links() { return mLinks; }
   CVRRenderingOpt& renderingOpt() { return mRenderingOpt; }
 
+  // Removes the links whose ends are not both nodes of the panorama;
+  // answers how many were removed.
+  int dropDanglingLinks();
+
   // Takes the other panorama's name, nodes, links, options and current index;
   // the collection stays. Raises when memory runs out.
   void copyFrom(const COrvPanorama& other);

@@ -9,6 +9,7 @@
 #include "CDatabaseIO.h"
 #include "CLegacyScene.h"
 #include "COPTIO.h"
+#include "CGeometryDBIO.h"
 #include "CORV.h"
 #include "COldHeliodonOpt.h"
 #include "COrvXMLReadStream.h"
@@ -88,6 +89,16 @@ void CORV::readLegacy(COrvStream* stream) {
     CDatabaseIO(scene, mLegacyVariant == 2 ? 4 : 3).read(databaseReader);
   }
   database.reset();
+  // As in a document, every polygon must name existing points. Materials are
+  // not checked: databases without materials are common, and a polygon with
+  // a material that is missing fails the save with its own message.
+  if (!mStorage) {
+    try {
+      CGeometryDBIO::checkIndexes(*mPolygons, mPoints->getNbObjects(), -1);
+    } catch (const CGeometryItemError& error) {
+      raiseError(("Error \"" + std::string(error.what()) + "\" while reading the database at " + error.item()).c_str());
+    }
+  }
   convertOldHeliodon();
   ensureModelInstance();
 }

@@ -218,7 +218,7 @@ void CGeometryDBIO::checkIndexes(CPolygonList& polygons, int pointCount, int mat
     CPolygon* polygon = polygons.getObject(i);
     if (!polygon) continue;
     int material = polygon->getPropertyIndex();
-    if (material < 0 || material >= materialCount) itemFailed(kBadMaterial, "polygon", i);
+    if (materialCount >= 0 && (material < 0 || material >= materialCount)) itemFailed(kBadMaterial, "polygon", i);
     auto pointsInRange = [pointCount](CVertexList& vertices) {
       const COrvVertex* vertex = vertices.data();
       for (int v = vertices.getNbObjects(); v > 0; --v, ++vertex)
@@ -226,8 +226,9 @@ void CGeometryDBIO::checkIndexes(CPolygonList& polygons, int pointCount, int mat
       return true;
     };
     bool inRange = pointsInRange(polygon->vertices());
-    CHoleList& holes = polygon->holes();
-    for (int h = 0; inRange && h < holes.getNbObjects(); ++h) inRange = pointsInRange(holes.getObject(h)->vertices());
+    // Asking for the hole list would create one for every polygon without holes.
+    for (int h = 0; inRange && h < polygon->holeCount(); ++h)
+      inRange = pointsInRange(polygon->holes().getObject(h)->vertices());
     if (!inRange) itemFailed(kBadPoint, "polygon", i);
   }
 }

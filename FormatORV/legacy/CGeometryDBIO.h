@@ -65,7 +65,8 @@ public:
   // The first vertex or polygon of the lists whose point or material index
   // lies outside the collections; raises CGeometryItemError for the
   // "Polygons" block ("Polygon: invalid point index." or
-  // "Polygon: invalid property index").
+  // "Polygon: invalid property index"). A materialCount below 0 leaves the
+  // material indexes unchecked.
   static void checkIndexes(CPolygonList& polygons, int pointCount, int materialCount);
 
   // The data-block payloads.

@@ -25,6 +25,7 @@ constexpr const char* kVrOutputType = "Error in COPTIO::read : wrong vr output t
 constexpr const char* kAnimOutputType = "Error in COPTIO::read() : animation output type!";
 constexpr const char* kViewObjectOutputType = "Error in COPTIO::read() : view object output type!";
 constexpr const char* kWrongFormat = "You're reading the wrong format!";
+constexpr const char* kDanglingLink = "Panorama link to a missing node dropped";
 constexpr const char* kIncompatibleBackground = "Incompatible bg value";
 constexpr const char* kMetasphereAngle = "metasphereangle must be 360.0";
 constexpr const char* kBackgroundLevel = "bglevel must be 0.0";
@@ -115,6 +116,11 @@ void COPTIO::read(CLegacyScene& scene, bool clear) {
       tell(mScene->document, ("Unrecognize token " + text).c_str());
     mReader->readToken(nullptr);
   }
+  // A link may name a node that comes later in the file; once all are read,
+  // one to a node the panorama lacks is dropped, as a document's reader does.
+  for (int i = 0; i < mScene->panoramas->count(); ++i)
+    for (int n = mScene->panoramas->item(i)->dropDanglingLinks(); n > 0; --n)
+      tell(mScene->document, kDanglingLink);
   applyOutputs();
   (void)mSpare;
 }

@@ -9,8 +9,11 @@ namespace TdOrv {
 
 bool COrvXMLReadStream::refill() {
   if (mIndex >= kWindow) {
+    // The kept bytes are all the window holds until the source gives more:
+    // at the end of the block nothing stale may be read again.
     std::memmove(mWindow, mWindow + kWindow - kKeep, kKeep);
     mIndex = kKeep;
+    mFill = kKeep;
   }
   int got = 0;
   try {
@@ -34,12 +37,13 @@ int COrvXMLReadStream::read(void* buffer, int size) {
     mIndex += n;
     delivered += n;
   }
-  mPosition += delivered;
+  // Positions of blocks beyond 2 GB wrap as the client stream's do.
+  mPosition = static_cast<int>(static_cast<unsigned>(mPosition) + static_cast<unsigned>(delivered));
   return delivered;
 }
 
 void COrvXMLReadStream::setPosition(int position) {
-  int index = mIndex + (position - mPosition);
+  int index = mIndex + static_cast<int>(static_cast<unsigned>(position) - static_cast<unsigned>(mPosition));
   if (index < 0 || index > mFill) raiseError("Data block position out of the read window");
   mIndex = index;
   mPosition = position;

@@ -5,6 +5,8 @@
 namespace TdOrv {
 
 CXMLChildIndex::CXMLChildIndex(TandrelXML::XIXMLElement* element) {
+  // Room for the children of the largest node elements in one allocation.
+  mEntries.reserve(64);
   for (TandrelXML::XIXMLElement* child = element->GetFirstElement(); child; child = child->GetNextElement()) {
     const char* name = child->GetName();
     if (!name) name = "";

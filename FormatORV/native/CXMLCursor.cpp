@@ -89,9 +89,9 @@ private:
 };
 
 // The texts the writer produces ("-12", "0.500000", after optional white
-// space and with nothing after them) convert to the same value through the
-// C library's number conversion as through its scanf, which uses that
-// conversion itself; they are read directly, any other text goes to scanf.
+// space and with nothing after them) are read directly, to the value scanf
+// gives them (scanf converts with the C library's strtod, which rounds
+// correctly); any other text goes to scanf itself.
 const char* plainNumberStart(const char* text, bool fraction, std::size_t maxDigits) {
   while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
   const char* start = text;
@@ -108,17 +108,42 @@ const char* plainNumberStart(const char* text, bool fraction, std::size_t maxDig
 }
 
 bool scanPlain(const char* text, double* value) {
-#if defined(_WIN32)
+#if !defined(_WIN32)
+  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+#endif
   const char* start = plainNumberStart(text, true, 400);
   if (!start) return false;
-  CNumericLocale locale;
-  *value = std::strtod(start, nullptr);
+  // At most 15 digits make an integer that a double holds exactly, and a
+  // power of ten up to 10^22 is exact too: their quotient, rounded once, is
+  // the correctly rounded value of the text, which is what the conversion
+  // gives. Longer texts go to the conversion itself.
+  static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const bool negative = *start == '-';
+  unsigned long long digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (const char* p = negative ? start + 1 : start; *p; ++p) {
+    if (*p == '.') {
+      point = true;
+      continue;
+    }
+    if (++count > 15) break;
+    digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    if (point) ++decimals;
+  }
+  if (count > 15 || decimals > 22) {
+#if defined(_WIN32)
+    CNumericLocale locale;
+    *value = std::strtod(start, nullptr);
 #else
-  static locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-  const char* start = cLocale ? plainNumberStart(text, true, 400) : nullptr;
-  if (!start) return false;
-  *value = strtod_l(start, nullptr, cLocale);
+    if (!cLocale) return false;
+    *value = strtod_l(start, nullptr, cLocale);
 #endif
+    return true;
+  }
+  const double magnitude = static_cast<double>(digits) / kPowers[decimals];
+  *value = negative ? -magnitude : magnitude;
   return true;
 }
 

@@ -54,6 +54,24 @@ void CNumberReader::endNumber(int c, const char* error) {
 }
 
 int CNumberReader::readInt() {
+  {
+    // Quick path: the number and the blank after it lie in the buffer.
+    const unsigned char* p = mBuffer + mIndex;
+    const unsigned char* end = mBuffer + mFill;
+    while (p < end && isBlank(*p)) ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p < end && isDigit(*p)) {
+      long long magnitude = 0;
+      for (; p < end && isDigit(*p); ++p)
+        if (magnitude < kIntLimit) magnitude = magnitude * 10 + (*p - '0');
+      if (p < end && isBlank(*p)) {
+        mIndex = static_cast<int>(p + 1 - mBuffer);
+        if (negative) return magnitude >= kIntLimit ? INT32_MIN : static_cast<int>(-magnitude);
+        return magnitude >= kIntLimit ? INT32_MAX : static_cast<int>(magnitude);
+      }
+    }
+  }
   int c = nextNonBlank();
   bool negative = false;
   if (c == '+' || c == '-') {
@@ -79,6 +97,41 @@ double CNumberReader::slowDecimal(const char* text, int length) {
 }
 
 double CNumberReader::readDouble(bool* hadPoint) {
+  {
+    // Quick path: a plain decimal whose blank lies in the buffer, exactly
+    // representable as a quotient of two doubles; anything else goes on below.
+    const unsigned char* p = mBuffer + mIndex;
+    const unsigned char* end = mBuffer + mFill;
+    while (p < end && isBlank(*p)) ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p < end && isDigit(*p)) {
+      std::uint64_t mantissa = 0;
+      int significant = 0, fraction = 0;
+      bool point = false;
+      for (; p < end && isDigit(*p); ++p)
+        if (significant > 0 || *p != '0') {
+          ++significant;
+          if (significant <= 19) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        }
+      if (p < end && *p == '.') {
+        point = true;
+        for (++p; p < end && isDigit(*p); ++p) {
+          ++fraction;
+          if (significant > 0 || *p != '0') {
+            ++significant;
+            if (significant <= 19) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+          }
+        }
+      }
+      if (p < end && isBlank(*p) && significant <= 19 && mantissa <= kExactMantissa && fraction <= 22) {
+        mIndex = static_cast<int>(p + 1 - mBuffer);
+        if (point && hadPoint) *hadPoint = true;
+        double value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+        return negative ? -value : value;
+      }
+    }
+  }
   int c = nextNonBlank();
   bool negative = false;
   if (c == '+' || c == '-') {

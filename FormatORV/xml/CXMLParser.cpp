@@ -169,6 +169,11 @@ void CXMLParser::Parse(CXMLReadStream* stream) {
 
 void CXMLParser::ParseDocument() {
   mCh = NextChar();
+  // A UTF-8 byte order mark may open the document.
+  if (mCh == 0xEF) {
+    if (NextChar() != 0xBB || NextChar() != 0xBF) TdOrv::raiseError("XML file must begin with <");
+    mCh = NextChar();
+  }
   SkipWhitespace();
   if (mCh != '<') TdOrv::raiseError("XML file must begin with <");
   for (;;) {

@@ -47,7 +47,11 @@ void CXMLTreeReader::OnAttribute(const char* name, const char* value) {
   mCurrent->AddAttribute(mTree->GetRoot()->GetKey(name), value);
 }
 
-void CXMLTreeReader::OnText(const char* text) { mCurrent->AddData(text); }
+void CXMLTreeReader::OnText(const char* text) {
+  // A text cut to nothing by a NUL byte would be written as nothing and yet
+  // change the layout around it; it is not kept.
+  if (*text) mCurrent->AddData(text);
+}
 
 void CXMLTreeReader::OnCData(CXMLReadStream* stream) {
   if (!mCDataReader) {

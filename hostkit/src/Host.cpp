@@ -1,5 +1,6 @@
 #include "Host.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "APIErrors.h"
@@ -172,7 +173,8 @@ GSErrCode Host::environment(API_RequestCode code, void* par1, void* par2) {
 }
 
 GSErrCode Host::processWindow(API_RequestCode code, void* par1, void* par2) {
-  if (auto error = fault("processWindow", codeText(code))) return *error;
+  if (!mModel.faults.empty())
+    if (auto error = fault("processWindow", codeText(code))) return *error;
   const GS::String* title = static_cast<const GS::String*>(par1);
   if (code == APIIo_InitProcessWindowID || code == APIIo_SetNextProcessPhaseID) {
     ProcessEvent event;
@@ -344,7 +346,12 @@ GSErrCode Host::get3DComponent(API_Component3D* component) {
     case API_PgonID: {
       if (index < 1 || index > static_cast<Int32>(body->polygons.size())) return APIERR_BADINDEX;
       Int32 first = 1;
-      for (Int32 i = 1; i < index; ++i) first += static_cast<Int32>(body->polygons[static_cast<size_t>(i - 1)].edgeList.size());
+      if (body->firstEdge.size() == body->polygons.size()) {
+        first = body->firstEdge[static_cast<size_t>(index - 1)];
+      } else {
+        for (Int32 i = 1; i < index; ++i)
+          first += static_cast<Int32>(body->polygons[static_cast<size_t>(i - 1)].edgeList.size());
+      }
       const HostPolygon& polygon = body->polygons[static_cast<size_t>(index - 1)];
       API_PgonType& out = component->pgon;
       out.status = polygonStatus(*body, polygon) | polygon.statusFlags;
@@ -355,6 +362,17 @@ GSErrCode Host::get3DComponent(API_Component3D* component) {
       return NoError;
     }
     case API_PedgID: {
+      if (body->firstEdge.size() == body->polygons.size() && !body->polygons.empty()) {
+        // The last polygon whose first edge is at or before the index.
+        auto after = std::upper_bound(body->firstEdge.begin(), body->firstEdge.end(), index);
+        if (index < 1 || after == body->firstEdge.begin()) return APIERR_BADINDEX;
+        const size_t p = static_cast<size_t>(after - body->firstEdge.begin()) - 1;
+        const std::vector<Int32>& edgeList = body->polygons[p].edgeList;
+        const Int32 position = index - body->firstEdge[p];
+        if (position >= static_cast<Int32>(edgeList.size())) return APIERR_BADINDEX;
+        component->pedg.pedg = edgeList[static_cast<size_t>(position)];
+        return NoError;
+      }
       Int32 position = index;
       for (const HostPolygon& polygon : body->polygons) {
         if (position >= 1 && position <= static_cast<Int32>(polygon.edgeList.size())) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "APIFunctionTable.h"
@@ -130,7 +131,7 @@ private:
   bool mAccess3D = false;
   Int32 mDatabase = APIWind_3D;
   Int32 mLastBody = 0;  // 1-based component index of the body read last
-  std::map<EXPHandle, ModelRecord> mHandles;
+  std::unordered_map<EXPHandle, ModelRecord> mHandles;  // looked up on every model call
   EXPHandle mNextHandle = 1;
   Int32 mLiveModels = 0;
   GSResModule mAddonModule = RSInvalidModule;

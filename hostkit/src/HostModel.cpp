@@ -1,8 +1,9 @@
 #include "HostModel.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <unordered_map>
 
 namespace HostKit {
 
@@ -67,33 +68,47 @@ void HostBody::build() {
       }
     }
     computeNormals();
+    computeFirstEdges();
     return;
   }
-  std::map<std::pair<Int32, Int32>, Int32> edgeIndex;  // (low, high) -> 1-based index
+  // (low, high) -> 1-based index; edges are numbered in the order first met.
+  std::unordered_map<std::uint64_t, Int32> edgeIndex;
+  size_t corners = 0;
+  for (const HostPolygon& polygon : polygons)
+    for (const std::vector<Int32>& contour : polygon.contours) corners += contour.size();
+  edgeIndex.reserve(corners);
   for (HostPolygon& polygon : polygons) {
     polygon.edgeList.clear();
+    size_t entries = polygon.contours.empty() ? 0 : polygon.contours.size() - 1;
+    for (const std::vector<Int32>& contour : polygon.contours) entries += contour.size();
+    polygon.edgeList.reserve(entries);
     for (size_t c = 0; c < polygon.contours.size(); ++c) {
       const std::vector<Int32>& contour = polygon.contours[c];
       if (c > 0) polygon.edgeList.push_back(0);
       for (size_t i = 0; i < contour.size(); ++i) {
         Int32 a = contour[i] + 1;
         Int32 b = contour[(i + 1) % contour.size()] + 1;
-        std::pair<Int32, Int32> key{std::min(a, b), std::max(a, b)};
-        auto found = edgeIndex.find(key);
-        Int32 index;
-        if (found == edgeIndex.end()) {
-          edges.push_back({a, b});
-          index = static_cast<Int32>(edges.size());
-          edgeIndex[key] = index;
-        } else {
-          index = found->second;
-        }
+        std::uint64_t key = (std::uint64_t(std::uint32_t(std::min(a, b))) << 32) | std::uint32_t(std::max(a, b));
+        auto placed = edgeIndex.emplace(key, static_cast<Int32>(edges.size() + 1));
+        if (placed.second) edges.push_back({a, b});
+        Int32 index = placed.first->second;
         // Positive when the edge runs from this contour vertex to the next.
         polygon.edgeList.push_back(edges[static_cast<size_t>(index - 1)].first == a ? index : -index);
       }
     }
   }
   computeNormals();
+  computeFirstEdges();
+}
+
+void HostBody::computeFirstEdges() {
+  firstEdge.clear();
+  firstEdge.reserve(polygons.size());
+  Int32 next = 1;
+  for (const HostPolygon& polygon : polygons) {
+    firstEdge.push_back(next);
+    next += static_cast<Int32>(polygon.edgeList.size());
+  }
 }
 
 void HostBody::computeNormals() {

@@ -41,12 +41,16 @@ struct HOSTKIT_API HostBody {
   std::vector<std::pair<Int32, Int32>> edges;  // 1-based vertex numbers
   std::vector<HostPolygon> polygons;
   Int32 status = 0;
+  // 1-based position of each polygon's first polygon edge, counted over the
+  // body's polygons in order (built with the edge lists).
+  std::vector<Int32> firstEdge;
 
   Vec3 transformed(const Vec3& v) const;
   // Builds edges and edge lists from contours (or contours from given edges
   // and edge lists) and computes the normals. Indices must have been checked.
   void build();
   void computeNormals();
+  void computeFirstEdges();
 };
 
 struct HostElement {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -533,6 +534,7 @@ void readBody(const Node& b, HostBody& body) {
   }
   body.status = int32(b, "status", 0);
   Node vertices = b["vertices"];
+  body.vertices.reserve(vertices.arraySize());
   for (size_t i = 0; i < vertices.arraySize(); ++i) body.vertices.push_back(vertices.at(i).vec3());
   Int64 nVert = static_cast<Int64>(body.vertices.size());
   bool rawEdges = b.has("edges");
@@ -547,6 +549,7 @@ void readBody(const Node& b, HostBody& body) {
   Int64 nEdge = static_cast<Int64>(body.edges.size());
   if (b.has("polygons")) {
     Node polygons = b["polygons"];
+    body.polygons.reserve(polygons.arraySize());
     for (size_t k = 0; k < polygons.arraySize(); ++k) {
       Node p = polygons.at(k);
       p.requireObject(kPolygonKeys);
@@ -564,10 +567,11 @@ void readBody(const Node& b, HostBody& body) {
         for (size_t c = 0; c < contours.arraySize(); ++c) {
           Node contour = contours.at(c);
           std::vector<Int32> ring;
+          ring.reserve(contour.arraySize());
           for (size_t i = 0; i < contour.arraySize(); ++i)
             ring.push_back(static_cast<Int32>(contour.at(i).integer(0, nVert - 1)));
           if (ring.size() < 2) fail(contour.where(), "a contour needs at least 2 vertices");
-          polygon.contours.push_back(ring);
+          polygon.contours.push_back(std::move(ring));
         }
       }
       polygon.material = int32(p, "material", 1);
@@ -584,11 +588,11 @@ void readBody(const Node& b, HostBody& body) {
           std::vector<Int32> ring;
           for (size_t i = 0; i < part.arraySize(); ++i)
             ring.push_back(static_cast<Int32>(part.at(i).integer(0, nVert - 1)));
-          polygon.convexParts.push_back(ring);
+          polygon.convexParts.push_back(std::move(ring));
         }
         polygon.convexPartsGiven = true;
       }
-      body.polygons.push_back(polygon);
+      body.polygons.push_back(std::move(polygon));
     }
   }
   body.build();
@@ -801,6 +805,9 @@ bool loadHostModelText(const std::string& text, const std::string& baseFolder, H
     readModel(document, baseFolder, loaded);
     model = std::move(loaded);
     return true;
+  } catch (const std::bad_alloc&) {
+    error = "out of memory";
+    return false;
   } catch (const std::exception& e) {
     error = e.what();
     return false;
@@ -831,6 +838,9 @@ bool loadPreferences(const std::string& path, HostPreferences& prefs, std::strin
     readPreferences(Node(document, "preferences"), loaded);
     prefs = std::move(loaded);
     return true;
+  } catch (const std::bad_alloc&) {
+    error = path + ": out of memory";
+    return false;
   } catch (const std::exception& e) {
     error = path + ": " + e.what();
     return false;

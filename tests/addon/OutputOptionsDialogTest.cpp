@@ -164,9 +164,15 @@ TEST_F(OptionsDialog, TheResourceItemsStandWhereTheyBelong) {
 }
 
 TEST_F(OptionsDialog, TheNativeFormatHidesTheFormatRowAndMovesTheRestUpOnce) {
+  // The record of a native export, edited for reference number 1.
   record.format = VEL::kFormatNative;
-  // "Default" refreshes a second time: the layout moves once only.
-  EXPECT_FALSE(play("click 3\nclick 2\n"));
+  record.nativeExport = 1;
+  params.referenceNumber = 1;
+  // "Default" refreshes a second time: the layout moves once only. The file
+  // dialog offers native documents and legacy templates.
+  EXPECT_FALSE(play("click 3\nclick 10\nfile -\nclick 2\n"));
+  EXPECT_EQ(record.format, VEL::kFormatNative);
+  EXPECT_NE(log().find("file dialog (orv, opt)\n"), std::string::npos) << log();
   EXPECT_EQ(dialog->dialog().GetClientHeight(), 340);
   for (Int32 id = 1; id <= 37; ++id) {
     const bool formatRow = id >= 4 && id <= 6;
@@ -262,6 +268,8 @@ TEST_F(OptionsDialog, AChosenTemplateOpensTheTemplateColumn) {
     record = hostRecord();
     EXPECT_TRUE(play("click 10\nfile " + path + "\n" + c.script + "click 1\n")) << log();
     EXPECT_EQ(rows(record), c.rowsAfter) << log();
+    // A legacy format offers legacy templates only.
+    EXPECT_NE(log().find("file dialog (opt)\n"), std::string::npos) << log();
     EXPECT_STREQ(record.templatePath, path.c_str());
     EXPECT_EQ(item(9).text.ToStdString(), path);
     EXPECT_TRUE(item(9).enabled);

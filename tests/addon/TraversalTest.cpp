@@ -15,6 +15,7 @@
 #include "MemoryStream.h"
 #include "ModelBounds.h"
 #include "RecordingFeedback.h"
+#include "SaveFailure.h"
 
 namespace {
 
@@ -170,6 +171,23 @@ TEST_F(Traversal, AFailedHostCallEndsTheWrite) {
     "vertices": [[0,0,0],[1,0,0],[0,1,0]], "polygons": [{"contours": [[0,1,2]], "texture": 9}]}]}]})", 2);
   EXPECT_EQ(written.result, 2);
   EXPECT_THAT(written.messages, ::testing::Contains("External storage cancel IO"));
+}
+
+TEST_F(Traversal, ANonFiniteCoordinateFailsTheWriteNamingTheVertex) {
+  VEL::takeSaveFailure();
+  // The body's matrix takes vertex 2 of the second body beyond the double range.
+  Written written = write(R"({"materials": [{"name": "A"}], "elements": [{"bodies": [
+    {"vertices": [[0,0,0],[1,0,0],[0,1,0]], "polygons": [{"contours": [[0,1,2]]}]},
+    {"matrix": [[1e308,0,0,0],[0,1,0,0],[0,0,1,0]],
+     "vertices": [[0,0,0],[2,0,0],[0,1,0]], "polygons": [{"contours": [[0,1,2]]}]}]}]})", 1);
+  EXPECT_EQ(written.result, 2);
+  EXPECT_EQ(VEL::takeSaveFailure(), "vertex 2 of body 2 of element 1 has a coordinate that is not finite");
+  // Far, but finite, is written.
+  Written far = write(R"({"materials": [{"name": "A"}], "elements": [{"bodies": [
+    {"matrix": [[1e300,0,0,0],[0,1,0,0],[0,0,1,0]],
+     "vertices": [[0,0,0],[1,0,0],[0,1,0]], "polygons": [{"contours": [[0,1,2]]}]}]}]})", 1);
+  EXPECT_EQ(far.result, 0) << ::testing::PrintToString(far.messages);
+  EXPECT_EQ(VEL::takeSaveFailure(), "");
 }
 
 TEST_F(Traversal, PolygonsAreCheckedForCancellingEveryThousand) {

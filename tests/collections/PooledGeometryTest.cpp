@@ -11,6 +11,7 @@
 #include "CBlockPool.h"
 #include "COrvR.h"
 #include "CORV.h"
+#include "MemoryStream.h"
 #include "RecordingFeedback.h"
 
 using namespace TdOrv;
@@ -157,6 +158,34 @@ TEST_F(PooledGeometry, AHoleListIsMadeOnlyWhenAskedFor) {
   polygon->reset();
   EXPECT_EQ(polygon->holeCount(), 0);
   EXPECT_EQ(polygon->getHoles()->getNbObjects(), 0);
+}
+
+// A read document holds hole lists only for the polygons that have holes.
+TEST_F(PooledGeometry, AReadDocumentMakesNoHoleListForPolygonsWithoutHoles) {
+  doc->getProperties()->newOrvObject(-1);
+  for (int i = 0; i < 4; ++i) *doc->getPoints()->newOrvObject(-1) = {double(i), 0.0, 0.0};
+  for (int i = 0; i < 3; ++i) {
+    COrvPolygon* polygon = doc->getPolygons()->newOrvObject(-1);
+    for (int v = 0; v < 3; ++v) polygon->getVertices()->newOrvObject(-1)->point = (i + v) % 4;
+    if (i == 1) {
+      TOrvObjectMgr<COrvVertex>* hole = polygon->getHoles()->newOrvObject(-1)->getVertices();
+      for (int v = 0; v < 3; ++v) hole->newOrvObject(-1)->point = v;
+    }
+  }
+  OrvTest::MemoryStream written;
+  ASSERT_EQ(doc->write(&written), 0);
+
+  RecordingFeedback readFeedback;
+  CORV* read = dynamic_cast<CORV*>(orv_new_mgr(20, &readFeedback, nullptr));
+  OrvTest::MemoryStream source(written.bytes());
+  ASSERT_EQ(read->read(&source), 0);
+  ASSERT_EQ(read->polygons().getNbObjects(), 3);
+  EXPECT_FALSE(read->polygons().getObject(0)->hasHoleList());
+  EXPECT_TRUE(read->polygons().getObject(1)->hasHoleList());
+  EXPECT_EQ(read->polygons().getObject(1)->holeCount(), 1);
+  EXPECT_FALSE(read->polygons().getObject(2)->hasHoleList());
+  EXPECT_TRUE(readFeedback.messages.empty());
+  read->release();
 }
 
 TEST_F(PooledGeometry, AnEmptiedListIsFilledAgain) {

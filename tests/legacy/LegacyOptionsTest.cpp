@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"LightFlag", "", "0\n1\n0 0 0\n0\n1\np 0 3 0 0 0\n1\n#Lamp\n0 0 300 255 255 255 W 40 X\n",
                     "Error in CLightIO::read() : error reading flags!"},
         FailureCase{"LightWithoutRecord", "", "0\n1\n0 0 0\n0\n1\np 0 3 0 0 0\n1\n", "Error in CLightIO::read()!"},
+        FailureCase{"PolygonWithAMissingPoint", "", "0\n1\n0 0 0\n0\n2\np 0 3 0 0 0\np 0 3 0 -1 0\n0\n",
+                    "Error \"Polygon: invalid point index.\" while reading the database at polygon 1"},
+        FailureCase{"PolygonBeyondThePoints", "", "0\n1\n0 0 0\n0\n1\nh 0 2 3 0 0 0 3 0 0 1\n0\n",
+                    "Error \"Polygon: invalid point index.\" while reading the database at polygon 0"},
         FailureCase{"LightNameTooLong", "",
                     "0\n1\n0 0 0\n0\n1\np 0 3 0 0 0\n1\n#" + std::string(1024, 'n') + "\n0 0 0 1 1 1 O\n",
                     "Name of light too long."}),
@@ -136,6 +140,24 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"ColourOutOfRange", "-atm_color 300 0 0", {"Invalid color value"}},
         WarningCase{"SignedColourOutOfRange", "-ambiant 70 0 0", {"Invalid color value"}}),
     [](const ::testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
+
+TEST(LegacyOptions, LinksToMissingNodesAreDroppedOnceAllAreRead) {
+  const std::string node = "-pano \"N\" 0 0 0 1 0 0 3 50 1 0 0\n";
+  struct Case {
+    std::string options;
+    int links;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {kLink + "Y N" + kHotspots + "\n" + node + node, 1, {}},  // a link before its nodes
+      {node + kLink + "Y N" + kHotspots, 0, {"Panorama link to a missing node dropped"}},
+  };
+  for (const Case& c : cases) {
+    LegacyRead scene;
+    ASSERT_EQ(readOptions(scene, c.options), 0) << c.options;
+    EXPECT_EQ(scene.document->getPanoramas()->getOrvObject(0)->getPanoLinks()->getNbObjects(), c.links) << c.options;
+    EXPECT_EQ(scene.feedback.texts(), c.messages) << c.options;
+  }
+}
 
 TEST(LegacyOptions, BackgroundTypesFollowTheirTokens) {
   struct Case {

@@ -153,6 +153,7 @@ TEST(LegacyRecordValues, AreStoredAsReadBeyondTheSettersRanges) {
   ASSERT_EQ(scene.read("-anim \"Path\" 0 1 1 0 1 0\n 0  0 0 0  0 0 0\n 1\n"
                        " 400 200 1 2 3 10 20 1.5 1 2.5 0 -1.5  0 0 0\n"
                        "-pano \"Node\" 0 0 0 1 0 0 3 250 2.5 -3 0\n"
+                       "-pano \"Other\" 0 0 0 1 0 0 3 50 1 0 0\n"
                        "-link 0 0 1 1 0 0 0 1 0 Y N 3 -1 2 -2\n"
                        " 9 9 1 1 1 1 1 1 5 -5   0 0 0 0 0 0 0 0 -7 7\n"
                        "-view_object \"Model\" 3 0 0 0 100 0.5 400 200 10 10 0 0 270 0 -90\n"

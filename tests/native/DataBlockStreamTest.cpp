@@ -72,4 +72,42 @@ TEST(DataBlockReadStream, WindowKeepsItsLastHalfForStepsBack) {
   EXPECT_EQ(stream.read(&c, 1), 0);
 }
 
+// The token readers step back one byte after they met the end; when the
+// window has just slid, the end must stay the end.
+TEST(DataBlockReadStream, TheEndStaysTheEndAfterTheWindowSlides) {
+  std::string text;
+  for (int i = 0; i < COrvXMLReadStream::kWindow; ++i) text += static_cast<char>('A' + i % 26);
+  Source source(text);
+  COrvXMLReadStream stream(&source);
+  std::string got(text.size(), 0);
+  ASSERT_EQ(stream.read(&got[0], static_cast<int>(got.size())), static_cast<int>(text.size()));
+  char c = 0;
+  EXPECT_EQ(stream.read(&c, 1), 0);
+  EXPECT_EQ(stream.read(&c, 1), 0);
+  stream.setPosition(stream.getPosition() - 1);
+  ASSERT_EQ(stream.read(&c, 1), 1);
+  EXPECT_EQ(c, text.back());
+  EXPECT_EQ(stream.read(&got[0], static_cast<int>(got.size())), 0);
+  EXPECT_EQ(stream.getPosition(), static_cast<int>(text.size()));
+}
+
+TEST(DataBlockReadStream, TheEndStaysTheEndWhenItMeetsTheWindowsEdge) {
+  // Blocks that end exactly where a refill moves the window.
+  for (int size : {1024, 1536, 2048, 1000, 1025}) {
+    std::string text;
+    for (int i = 0; i < size; ++i) text += static_cast<char>('a' + i % 26);
+    Source source(text);
+    COrvXMLReadStream stream(&source);
+    std::string got;
+    char c = 0;
+    while (stream.read(&c, 1) == 1 && got.size() <= text.size()) got += c;
+    EXPECT_TRUE(got == text) << size << ": " << got.size() << " bytes";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stream.read(&c, 1), 0) << size;
+    EXPECT_EQ(stream.getPosition(), size);
+    stream.setPosition(size - 1);  // a step back at the end
+    ASSERT_EQ(stream.read(&c, 1), 1);
+    EXPECT_EQ(c, text.back());
+  }
+}
+
 } // namespace

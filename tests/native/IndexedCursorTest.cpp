@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,7 +68,9 @@ TEST(CursorNumbers, DoublesAndIntegersReadAsScanfReadsThem) {
                                "1e3",       "1.5e",      "100ergs",  "+3",         "-",
                                ".5",        "5.",        "0x1A",     "nan",        "inf",
                                "",          " ",         "1 2",      "999999999",  "2147483648",
-                               "-2147483649", "1.000000 ", "0.1234567890123456789", "\v4"};
+                               "-2147483649", "1.000000 ", "0.1234567890123456789", "\v4",
+                               "123456789.123456", "0.000001", "-99999.999999", "999999999999999",
+                               "9999999999999999", "0.30000000000000004", "0.1", "2.675000", "1.0000000000000000000000001"};
   for (const char* text : texts) {
     OrvTest::TestTree tree;
     CXMLCursor cursor(nullptr, tree.top);
@@ -92,6 +98,36 @@ TEST(CursorNumbers, DoublesAndIntegersReadAsScanfReadsThem) {
       EXPECT_EQ(readInt, scannedInt) << '"' << text << '"';
     }
   }
+}
+
+// Many texts of the writer's form and near it, against scanf bit for bit.
+TEST(CursorNumbers, WrittenFormsOfManyValuesReadAsScanfReadsThem) {
+  std::mt19937_64 random(20270102);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-8, 16), decimals(0, 12);
+  OrvTest::TestTree tree;
+  CXMLCursor cursor(nullptr, tree.top);
+  XIXMLElement* element = cursor.putText("D", "");
+  int mismatches = 0;
+  for (int i = 0; i < 20000; ++i) {
+    char text[64];
+    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    if (i % 2)
+      std::snprintf(text, sizeof text, "%lf", value);
+    else
+      std::snprintf(text, sizeof text, "%.*f", decimals(random), value);
+    element->GetData()->SetText(text);
+    double scanned = 0;
+    ASSERT_EQ(std::sscanf(text, "%lf", &scanned), 1) << text;
+#if defined(_WIN32)
+    // MinGW's own scanf is off by one unit in the last place for some texts;
+    // the Windows runtime rounds correctly, as its strtod does here.
+    scanned = std::strtod(text, nullptr);
+#endif
+    const double read = cursor.getDouble("D");
+    if (std::memcmp(&read, &scanned, sizeof read) != 0 && ++mismatches < 5) ADD_FAILURE() << text;
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 } // namespace

@@ -72,7 +72,8 @@ struct Scene {
 // A library 1.0 document of another program with one view of each kind, whose
 // own view records the fix-ups replace: the document's background and
 // atmosphere, the category's options, the "Sun" light turned into the
-// heliodon and then the heliodon's name, in both client revisions.
+// heliodon and then the heliodon's name, in both client revisions; and the
+// rendering switches on in every record.
 TEST(OldDocument, ViewsOfTheFileTakeTheDocumentSettings) {
   std::ifstream file(std::string(ORV_TEST_DATA) + "/native/old-library-1.0.orv", std::ios::binary);
   std::ostringstream text;
@@ -84,6 +85,7 @@ TEST(OldDocument, ViewsOfTheFileTakeTheDocumentSettings) {
     MemoryStream stream(text.str());
     ASSERT_EQ(doc->read(&stream), 0) << revision << ::testing::PrintToString(feedback.texts());
     EXPECT_TRUE(feedback.messages.empty()) << revision << ::testing::PrintToString(feedback.texts());
+    EXPECT_EQ(doc->getProperties()->getNbObjects(), 1) << revision;
     ASSERT_EQ(doc->getLights()->getNbObjects(), 1) << revision;
     EXPECT_STREQ(doc->getLights()->getOrvObject(0)->getName(), "Sun");
     EXPECT_FALSE(doc->getLights()->getOrvObject(0)->getActive()) << revision;
@@ -110,6 +112,17 @@ TEST(OldDocument, ViewsOfTheFileTakeTheDocumentSettings) {
     EXPECT_EQ(object->getRenderingOpt()->getRenderingOpt()->getWidth(), 1003) << revision;
     EXPECT_EQ(animation->getRenderingOpt()->getRenderingOpt()->getWidth(), 1004) << revision;
     EXPECT_EQ(panorama->getRenderingOpt()->getRenderingOpt()->getWidth(), 1005) << revision;
+    // The file's records leave out ray tracing and shadows: another program's
+    // library 1.0 document has them on, in every record.
+    COrvMgrEx* ex = doc->getMgrEx(ORV_EXTENDED_VERSION_CURRENT);
+    for (COrvRenderingOpt* options :
+         {ex->getRenderingOpt(), ex->getImageRenderingOpt()->getRenderingOpt(),
+          ex->getParallelViewOpt()->getRenderingOpt(), ex->getPanoramaViewOpt()->getRenderingOpt(),
+          ex->getAnimRenderingOpt()->getRenderingOpt(), ex->getViewObjectOpt()->getRenderingOpt(),
+          ex->getHeliodonOpt()->getRenderingOpt()}) {
+      EXPECT_TRUE(options->getRaytracing()) << revision;
+      EXPECT_TRUE(options->getShadow()) << revision;
+    }
     // The document's insertion object, from its older place in the file.
     IOrvInsertionObject* insertion = camera->getInsertionObject();
     EXPECT_TRUE(insertion->getUsed()) << revision;

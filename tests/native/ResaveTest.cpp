@@ -65,9 +65,8 @@ TEST(Resave, EveryBlockIsWrittenOnceFromTheFirstSaveOn) {
     Cycle third = readAndSave(second.saved);
     EXPECT_EQ(third.points, c.points) << c.file;
     EXPECT_EQ(third.images, c.images) << c.file;
-    // The model's instance gets a new identifier on each read of a document
-    // without one; from the second save on the text holds it.
-    EXPECT_TRUE(third.saved == second.saved) << c.file;
+    EXPECT_TRUE(second.saved == first.saved) << c.file;
+    EXPECT_TRUE(third.saved == first.saved) << c.file;
   }
 }
 

@@ -510,6 +510,19 @@ TEST(SceneSchema, FixtureWritesBackByteForByte) {
   xmlFreeDoc(parsed);
 }
 
+TEST(SceneSchema, ReadingTwiceKeepsNothingOfTheFirstRead) {
+  Document d;
+  ASSERT_EQ(d.load(fixture()), 0);
+  ASSERT_EQ(d.load(fixture()), 0);
+  EXPECT_EQ(d.doc->getLights()->getNbObjects(), 2);
+  EXPECT_EQ(d.doc->getLightsGroups()->getNbObjects(), 2);
+  EXPECT_EQ(d.doc->getHeliodons()->getNbObjects(), 2);
+  EXPECT_EQ(d.doc->getCameras()->getNbObjects(), 1);
+  ASSERT_EQ(d.doc->getAnimations()->getNbObjects(), 2);
+  EXPECT_EQ(d.doc->getAnimations()->getOrvObject(1)->getCameraPaths()->getNbObjects(), 2);
+  EXPECT_EQ(d.save(), fixture());
+}
+
 TEST(SceneSchema, OlderBackgroundElementIsReadAndReplaced) {
   std::string older = fixture();
   for (const char* name : {"<Background", "</Background>"}) {

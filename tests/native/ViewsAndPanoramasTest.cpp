@@ -283,3 +283,31 @@ TEST(InsertionObjectXML, BothRevisionsWriteTheFileOrderAndReadTheirOwnBack) {
     }
   }
 }
+
+// Older documents kept the image view options in "Image" under "Orv.File":
+// they are read from there (the cameras of a "Perspective.Views" beside it
+// are not), and the next save writes them in "Perspective.Views" instead.
+TEST(ImageOptionsRead, OlderImageElement) {
+  const std::string rendering =
+      "<Rendering Antialias=\"Special\" Output.Type=\"Tiff\"><Nb.Reflections>3</Nb.Reflections>"
+      "<Nb.Refractions>4</Nb.Refractions><Height>600</Height><Width>800</Width><Render.First>0</Render.First>"
+      "<Render.Last>0</Render.Last></Rendering>";
+  const std::string body = "<Image><Options>" + rendering +
+                           "</Options></Image><Perspective.Views><Perspective.View/></Perspective.Views>";
+  Document d;
+  ASSERT_EQ(load(d.doc, document("2.01", body)), 0) << ::testing::PrintToString(d.feedback.texts());
+  COrvRenderingOpt* options = d.doc->getMgrEx(ORV_EXTENDED_VERSION_CURRENT)->getImageRenderingOpt()->getRenderingOpt();
+  EXPECT_EQ(options->getWidth(), 800);
+  EXPECT_EQ(options->getHeight(), 600);
+  EXPECT_EQ(options->getAntialias(), 3);
+  EXPECT_EQ(options->getOutputType(), 13);
+  EXPECT_EQ(d.doc->getCameras()->getNbObjects(), 0);
+  MemoryStream out;
+  ASSERT_EQ(d.doc->write(&out), 0);
+  const std::string text = out.bytes();
+  EXPECT_EQ(text.find("<Image>"), std::string::npos);
+  const std::size_t views = text.find("<Perspective.Views>");
+  ASSERT_NE(views, std::string::npos);
+  EXPECT_NE(text.find("Antialias=\"Special\"", views), std::string::npos);
+  EXPECT_NE(text.find("<Width>800</Width>", views), std::string::npos);
+}

@@ -1,6 +1,7 @@
 // The every-element fixture with one item of the option, view, panorama and
 // object schemas taken out or spoilt: a required item fails the document read
-// with the error's text, an optional one leaves the object its own value.
+// with the error's text, an optional one leaves the object its own value, and
+// a container emptied or left out clears its collection or leaves it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -175,5 +176,63 @@ TEST(ViewsSchemaCases, OptionalItemsKeepTheObjectsValue) {
     EXPECT_TRUE(c.kept(view)) << c.name;
     EXPECT_STREQ(view->getName(), "Plan") << c.name;
     EXPECT_TRUE(target.feedback.messages.empty()) << c.name << ::testing::PrintToString(target.feedback.texts());
+  }
+}
+
+// Which containers clear and refill their collection: the client's document
+// holds two items in each before it reads the fixture with one container
+// emptied or left out.
+TEST(ViewsSchemaCases, ContainersClearAndRefillTheirCollections) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> anchors;
+    std::string from, to;
+    int (*count)(COrvMgr*);
+    int expected;
+    bool every = false;  // cut every item of the container, not only the first
+  };
+  auto viewObjects = [](COrvMgr* d) { return d->getViewObjects()->getNbObjects(); };
+  auto parallelViews = [](COrvMgr* d) { return d->getParallelViews()->getNbObjects(); };
+  auto panoramas = [](COrvMgr* d) { return d->getPanoramas()->getNbObjects(); };
+  auto working = [](COrvMgr* d) { return d->getMgrEx(ORV_EXTENDED_VERSION_CURRENT)->getWorkingWindow()->getNbObjects(); };
+  auto billboards = [](COrvMgr* d) { return d->getMgrEx(ORV_EXTENDED_VERSION_CURRENT)->getBBMgrData()->getNbObjects(); };
+  auto instances = [](COrvMgr* d) { return d->getObjectInstances()->getNbObjects(); };
+  const std::vector<Case> cases = {
+      {"view objects as in the file", {}, "", "", viewObjects, 1},
+      {"view objects without an item keep the client's", {"<View.Objects>"}, "<View.Object>", "</View.Object>\n",
+       viewObjects, 2},
+      {"view objects left out keep the client's", {}, "<View.Objects>", "</View.Objects>\n", viewObjects, 2},
+      {"parallel views without an item are emptied", {"<Parallel.Views>"}, "<Parallel.View ", "</Parallel.View>\n",
+       parallelViews, 0},
+      {"parallel views left out keep the client's", {}, "<Parallel.Views>", "</Parallel.Views>\n", parallelViews, 2},
+      {"panoramas without an item are emptied", {"<Panoramas>"}, "<Panorama>", "</Panorama>\n", panoramas, 0},
+      {"working window views without an item are emptied", {"<Working.Window>"}, "<Parallel.View ",
+       "</Parallel.View>\n", working, 0},
+      {"working window without views keeps the client's", {"<Working.Window>"}, "<Parallel.Views>",
+       "</Parallel.Views>\n", working, 2},
+      {"billboards without an item are emptied", {"<Billboards>"}, "<Billboard>", "</Billboard>\n", billboards, 0},
+      {"instances without an item leave the model object", {"<Object.Instances>"}, "\t\t<Object.Instance\n",
+       "</Object.Instance>\n", instances, 1, true},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.from.empty() ? fixture() : edited(c.anchors, c.from, c.to, true);
+    for (std::size_t at; c.every && (at = text.find(c.from)) != std::string::npos;)
+      text.erase(at, text.find(c.to, at) + c.to.size() - at);
+    ASSERT_EQ(text.compare(0, 5, "<?xml"), 0) << c.name << ": " << text.substr(0, 80);
+    RecordingFeedback feedback;
+    COrvMgr* doc = orv_new_mgr(ORV_VERSION_CURRENT, &feedback, nullptr);
+    COrvMgrEx* ex = doc->getMgrEx(ORV_EXTENDED_VERSION_CURRENT);
+    for (int i = 0; i < 2; ++i) {
+      doc->getViewObjects()->newOrvObject(-1);
+      doc->getParallelViews()->newOrvObject(-1);
+      ex->getWorkingWindow()->newOrvObject(-1);
+      ex->getBBMgrData()->newOrvObject(-1);
+      doc->getObjectInstances()->newOrvObject(-1);
+    }
+    doc->getPanoramas()->newOrvObject(-1);
+    MemoryStream stream(text);
+    ASSERT_EQ(doc->read(&stream), 0) << c.name << ::testing::PrintToString(feedback.texts());
+    EXPECT_EQ(c.count(doc), c.expected) << c.name;
+    doc->release();
   }
 }

@@ -55,6 +55,32 @@ TEST_F(Materials, InfoListsNameIdentifierNodesAndTextures) {
       << result.out;
 }
 
+// A crafted file can put escape sequences in a name or a URL; the text
+// listing shows control characters as \xNN, the JSON keeps them escaped.
+TEST_F(Materials, ControlCharactersReachNoTerminal) {
+  const std::string file = writeMaterials("m.orv");
+  std::string bytes = fileBytes(file);
+  for (auto [what, by] : {std::pair<std::string, std::string>{"en=\"Brick\"", "en=\"Br\x1b[2Jick\""},
+                          {"file:///tex/brick.jpg", "file:///tex/\x1b[31mbr\x07ick.jpg"}}) {
+    const std::size_t at = bytes.find(what);
+    ASSERT_NE(at, std::string::npos) << what;
+    bytes.replace(at, what.size(), by);
+  }
+  const std::string crafted = path("crafted.orv");
+  writeFile(crafted, bytes);
+
+  ToolResult text = runTool({"info", crafted});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out.find('\x1b'), std::string::npos);
+  EXPECT_NE(text.out.find("  Br\\x1B[2Jick\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Diffuse: file:///tex/\\x1B[31mbr\\x07ick.jpg\n"), std::string::npos) << text.out;
+
+  ToolResult json = runTool({"info", "--json", crafted});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(Json::parse(json.out)["materials"][0]["textures"][0]["url"], "file:///tex/\x1b[31mbr\x07ick.jpg");
+}
+
 TEST_F(Materials, InfoJsonListsTheSame) {
   const std::string file = writeMaterials("m.orv");
   ToolResult result = runTool({"info", "--json", file});

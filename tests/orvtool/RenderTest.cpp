@@ -193,6 +193,21 @@ TEST_F(Render, AHoleShowsTheBackgroundAndTheRollTurnsThePicture) {
   EXPECT_EQ(at(turned, 80, 60), kBackground);
 }
 
+// A floor that passes under and behind the eye projects, once cut at the
+// near plane, to coordinates far outside the picture: drawn at once, the
+// lower half floor, the upper half sky.
+TEST_F(Render, AFloorRunningBehindTheEyeIsDrawnAtOnce) {
+  material(COrvColor(90, 160, 60));
+  polygon({point({-1e5, -1e5, -1000}), point({1e5, -1e5, -1000}), point({1e5, 1e5, -1000}),
+           point({-1e5, 1e5, -1000})});
+  camera({0, 0, 0}, {0, 10, 0}, 60);
+  PngPixels picture = render();
+  ASSERT_TRUE(picture.ok) << picture.error;
+  EXPECT_EQ(at(picture, 80, 20), kBackground);
+  EXPECT_NE(at(picture, 80, 110), kBackground);
+  EXPECT_NE(at(picture, 2, 118), kBackground);
+}
+
 // Writes a 2 x 2 PNG: red, green on the top row, blue, white below.
 void writeChecker(const std::string& file) {
   png_image image;

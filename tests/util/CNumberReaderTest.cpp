@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <string>
 
 #include "CNumberReader.h"
@@ -60,9 +64,60 @@ TEST(CNumberReader, Doubles) {
     else
       EXPECT_TRUE(n.document.messages.empty());
   }
-  for (const char* input : {"# 1", "abc", "infinity", "", "- 1"}) {
+  // A number ends at a blank or at the end; a value beyond the doubles fails.
+  for (const char* input : {"# 1", "abc", "infinity", "", "- 1", ".", "-.", "3,5", "0x1p10", "1e308", "2.5#",
+                            "1.0.0", "4.9e-324"}) {
     NumbersOver bad(input);
     EXPECT_EQ(errorOf([&] { bad.reader.readDouble(nullptr); }), "This is not a number") << input;
+  }
+  NumbersOver nul(std::string("3\0.0", 4));
+  EXPECT_EQ(errorOf([&] { nul.reader.readDouble(nullptr); }), "This is not a number");
+  NumbersOver huge(std::string(400, '9'));
+  EXPECT_EQ(errorOf([&] { huge.reader.readDouble(nullptr); }), "This is not a number");
+}
+
+// Every decimal reads as the double nearest to it, as strtod gives it.
+TEST(CNumberReader, DecimalsReadAsTheNearestDouble) {
+  const std::string cases[] = {
+      "0.1", "2.675", "0.3", "123.456", "9007199254740993", "9007199254740992.5", "0.1000000000000000055511151231257827",
+      "1.7976931348623157" + std::string(292, '0'),  // the largest double, written out
+      "0." + std::string(323, '0') + "5",            // below the smallest subnormal: rounds to it
+      "0." + std::string(307, '0') + "22250738585072011", "12345678901234567890123.25",
+      "00000000000000000000000000000001.5", "1" + std::string(300, '0') + ".5", "0.00000000000000000000000001",
+  };
+  for (const std::string& text : cases) {
+    NumbersOver n(text + " -" + text);
+    const double expected = std::strtod(text.c_str(), nullptr);
+    EXPECT_EQ(n.reader.readDouble(nullptr), expected) << text;
+    EXPECT_EQ(n.reader.readDouble(nullptr), -expected) << text;
+  }
+}
+
+// Numbers read inside one chunk of the source and numbers that straddle two
+// give the same values: the nearest double, as strtod reads the text.
+TEST(CNumberReader, EveryNumberOfALongBlockIsTheNearestDouble) {
+  std::string text;
+  std::vector<std::string> numbers;
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int i = 0; i < 20000; ++i) {
+    char buffer[64];
+    const double value = (static_cast<double>(next() % 2000000) - 1000000.0) / (1 + next() % 977);
+    switch (i % 4) {
+      case 0: std::snprintf(buffer, sizeof buffer, "%f", value); break;       // the writer's form
+      case 1: std::snprintf(buffer, sizeof buffer, "%.17g", value); break;    // all digits
+      case 2: std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(value)); break;
+      default: std::snprintf(buffer, sizeof buffer, "%.3f", value); break;
+    }
+    numbers.push_back(buffer);
+    text += buffer;
+    text += i % 7 == 0 ? "\n" : " ";
+  }
+  NumbersOver n(text);
+  for (const std::string& number : numbers) {
+    const double expected = std::strtod(number.c_str(), nullptr);
+    const double got = n.reader.readDouble(nullptr);
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << number;
   }
 }
 

@@ -92,6 +92,14 @@ TEST(Parser, ReportsEveryConstructInOrder) {
                             "E:1", "C:tail", "P:end|x"}));
 }
 
+TEST(Parser, AByteOrderMarkMayOpenTheDocument) {
+  CRecordingParser parser;
+  EXPECT_EQ(parser.Run("\xEF\xBB\xBF<?xml version=\"1.0\"?><a/>"), (Events{"P:xml|version=\"1.0\"", "S:a", "E:1"}));
+  EXPECT_EQ(parser.Run("\xEF\xBB\xBF \n<a/>"), (Events{"S:a", "E:1"}));
+  for (const char* text : {"\xEF\xBB<a/>", "\xEF<a/>", "\xBB\xBF<a/>", "\xEF\xBB\xBF\xEF\xBB\xBF<a/>"})
+    EXPECT_EQ(ErrorOf([&] { parser.Run(text); }), "XML file must begin with <") << text;
+}
+
 TEST(Parser, TextAndEndTags) {
   CRecordingParser parser;
   EXPECT_EQ(parser.Run("<a></b>"), (Events{"S:a", "E:1"}));
@@ -234,7 +242,6 @@ TEST(Parser, ErrorTexts) {
     std::string input;
     std::string message;
   } cases[] = {
-      {"\xEF\xBB\xBF<a/>", "XML file must begin with <"},
       {"x<a/>", "XML file must begin with <"},
       {"", "XML file must begin with <"},
       {"   ", "XML file must begin with <"},

@@ -79,6 +79,14 @@ TEST(TreeReader, TextRules) {
   EXPECT_STREQ(tree->GetRoot()->GetFirstElement()->GetData()->GetText(), "x  ");
   EXPECT_EQ(ErrorOf([] { ReadTree("<a>  x  <b/>y</a>"); }), "Only one data node for an element");
   EXPECT_EQ(ErrorOf([] { ReadTree("<a>x<![CDATA[y]]></a>"); }), "Only one data node for an element");
+  // A text that a NUL byte cuts to nothing is no text: the element is
+  // written as before, and so again after reading that.
+  const char cut[] = "<a><b/>\t\0x\n<c/></a>";
+  tree = ReadTree(std::string(cut, sizeof cut - 1));
+  EXPECT_EQ(tree->GetRoot()->GetFirstElement()->GetData(), nullptr);
+  const std::string written = XmlTest::WriteElement(tree->GetRoot());
+  EXPECT_EQ(written, "<a>\n\t<b/>\n\t<c/>\n</a>\n");
+  EXPECT_EQ(XmlTest::WriteElement(ReadTree(written)->GetRoot()), written);
   // Without a CDATA reader a section becomes text.
   tree = ReadTree("<a><![CDATA[<&>]]></a>");
   EXPECT_STREQ(tree->GetRoot()->GetFirstElement()->GetData()->GetText(), "<&>");

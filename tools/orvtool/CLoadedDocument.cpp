@@ -1,5 +1,7 @@
 #include "CLoadedDocument.h"
 
+#include "NativeStart.h"
+
 #include "CFileStream.h"
 #include "CInterruptScope.h"
 #include "Report.h"
@@ -27,16 +29,13 @@ bool CLoadedDocument::load(const std::string& path) {
     return false;
   }
 
-  // The library takes a document whose first byte is '<' as native.
   int start = stream->getPosition();
-  unsigned char first = 0;
-  bool empty = stream->read(&first, 1) != 1;
-  stream->setPosition(start);
+  bool empty = false;
+  mNative = startsNative(stream.get(), &empty);
   if (empty) {
     report(path, stream->error().empty() ? "empty file" : stream->error());
     return false;
   }
-  mNative = first == '<';
   // Any other first byte makes the library read the file as a legacy options
   // file; a file that is not one gets one clear line instead of token errors.
   if (!mNative) {

@@ -46,6 +46,24 @@ void listTree(ITCENode* top, CMaterialListing::Material& material) {
   }
 }
 
+// A text from the document as the terminal gets it: control characters
+// (which a crafted file can carry, escape sequences among them) as \xNN.
+std::string shown(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 void line(std::string& out, const std::string& label, const std::string& value) {
   char head[64];
   std::snprintf(head, sizeof head, "%-22s", label.c_str());
@@ -76,12 +94,12 @@ CMaterialListing CMaterialListing::of(COrvMgr* document) {
 void CMaterialListing::appendText(std::string& out) const {
   const std::string indent(22, ' ');
   for (const Material& material : materials) {
-    line(out, "Material " + std::to_string(material.index), material.uuid + "  " + material.name);
+    line(out, "Material " + std::to_string(material.index), material.uuid + "  " + shown(material.name));
     std::string nodes;
     for (const std::string& node : material.nodes) nodes += (nodes.empty() ? "" : " ") + node;
     if (material.truncated) nodes += " ...";
     out += indent + "nodes: " + (nodes.empty() ? "none" : nodes) + "\n";
-    for (const Texture& texture : material.textures) out += indent + texture.type + ": " + texture.url + "\n";
+    for (const Texture& texture : material.textures) out += indent + texture.type + ": " + shown(texture.url) + "\n";
   }
 }
 

@@ -8,6 +8,7 @@
 #include "COrvMgr.h"
 #include "Commands.h"
 #include "ExitStatus.h"
+#include "NativeStart.h"
 #include "Report.h"
 
 namespace orvtool {
@@ -21,11 +22,8 @@ bool checkFile(const std::string& path) {
     report(path, "cannot open: " + error);
     return false;
   }
-  // The library reads a document as native when its first byte is '<'.
-  int start = stream->getPosition();
-  unsigned char first = 0;
-  bool empty = stream->read(&first, 1) != 1;
-  stream->setPosition(start);
+  bool empty = false;
+  const bool native = startsNative(stream.get(), &empty);
 
   char text[256] = {0};
   bool readable = !empty && TdOrv::COrvMgr::checkFormat(stream.get(), text, sizeof text);
@@ -34,7 +32,7 @@ bool checkFile(const std::string& path) {
     std::printf("%s: not a document the library can read%s\n", path.c_str(), empty ? " (empty file)" : "");
     return false;
   }
-  std::printf("%s: %s document, %s\n", path.c_str(), first == '<' ? "native" : "legacy", text);
+  std::printf("%s: %s document, %s\n", path.c_str(), native ? "native" : "legacy", text);
   return true;
 }
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "CArguments.h"
-#include "CFileStream.h"
 #include "COrvR.h"
 #include "CToolFeedback.h"
 #include "Commands.h"
+#include "DocumentSave.h"
 #include "ExitStatus.h"
 #include "Report.h"
 #include "interchange/CModelImport.h"
@@ -57,20 +57,10 @@ int runImport(const std::vector<std::string>& args) {
   if (counts.skippedFaces > 0)
     report(in, std::to_string(counts.skippedFaces) + " points and lines of the model have no surface and were left out");
 
-  std::unique_ptr<CFileStream> stream(CFileStream::open(out, true, &error));
-  if (!stream) {
-    report(out, "cannot write: " + error);
-    return kExitBadInput;
-  }
-  int result = document->write(stream.get());
+  const bool written = saveDocument(document, out, &error);
   feedback.endProgress();
-  if (result != 0) {
-    stream->discard();
-    report(out, "the library could not write the document");
-    return kExitBadInput;
-  }
-  if (!stream->close()) {
-    report(out, "cannot write: " + stream->error());
+  if (!written) {
+    report(out, "cannot write: " + error);
     return kExitBadInput;
   }
   if (out != "-")

@@ -8,6 +8,7 @@
 #include "COrvMgr.h"
 #include "CPngWriter.h"
 #include "Commands.h"
+#include "DocumentSave.h"
 #include "ExitStatus.h"
 #include "IOrvImage.h"
 #include "Report.h"
@@ -42,18 +43,8 @@ int makePreview(const CArguments& arguments) {
 
   // Written back as a safe save: the old document stays if anything fails.
   std::string error;
-  std::unique_ptr<CFileStream> out(CFileStream::open(path, true, &error));
-  if (!out) {
-    report(path, "cannot write: " + error);
-    return kExitBadInput;
-  }
-  if (document->write(out.get()) != 0) {
-    out->discard();
-    report(path, "the library could not write the document; it is left as it was");
-    return kExitBadInput;
-  }
-  if (!out->close()) {
-    report(path, "cannot write: " + out->error());
+  if (!saveDocument(document, path, &error)) {
+    report(path, "cannot write: " + error + "; the document is left as it was");
     return kExitBadInput;
   }
   return kExitOk;

@@ -14,6 +14,7 @@
 #include "COrvMgr.h"
 #include "Commands.h"
 #include "ExitStatus.h"
+#include "NativeStart.h"
 #include "MessageHints.h"
 
 namespace orvtool {
@@ -89,13 +90,12 @@ CFileReport validate(const std::string& path) {
     return report;
   }
   int start = stream->getPosition();
-  unsigned char first = 0;
-  if (stream->read(&first, 1) != 1) {
+  bool empty = false;
+  const bool native = startsNative(stream.get(), &empty);
+  if (empty) {
     report.problems.push_back(problem(true, stream->error().empty() ? "empty file" : stream->error()));
     return report;
   }
-  stream->setPosition(start);
-  const bool native = first == '<';
   if (!native) {
     char description[256] = {0};
     bool legacy = TdOrv::COrvMgr::checkFormat(stream.get(), description, sizeof description);

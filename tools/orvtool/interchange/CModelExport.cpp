@@ -9,39 +9,12 @@
 #include <assimp/Exporter.hpp>
 #include <assimp/scene.h>
 
+#include "CPathText.h"
 #include "CPolygonTessellator.h"
 #include "CSafeIOSystem.h"
 
 namespace orvtool {
 namespace {
-
-std::string lowerExtension(const std::string& path) {
-  std::string::size_type dot = path.find_last_of('.');
-  std::string::size_type slash = path.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
-  std::string extension = path.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
-}
-
-// A texture URL of the document as a path for the model's material.
-std::string pathOfUrl(const std::string& url) {
-  std::string path = url;
-  if (path.compare(0, 8, "file:///") == 0) path = "/" + path.substr(8);
-  std::string out;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '%' && i + 2 < path.size()) {
-      int value = 0;
-      if (std::sscanf(path.substr(i + 1, 2).c_str(), "%2x", &value) == 1) {
-        out += static_cast<char>(value);
-        i += 2;
-        continue;
-      }
-    }
-    out += path[i] == '|' ? ':' : path[i];
-  }
-  return out;
-}
 
 // The corners of one mesh: a point with its texture coordinates is one vertex.
 struct CCorner {
@@ -203,7 +176,7 @@ private:
       out->AddProperty(&colour, 1, AI_MATKEY_COLOR_DIFFUSE);
       const char* url = material ? material->getTextureURL() : nullptr;
       if (url && *url) {
-        aiString texture(pathOfUrl(url));
+        aiString texture(CPathText::pathOfUrl(url));
         out->AddProperty(&texture, AI_MATKEY_TEXTURE_DIFFUSE(0));
       }
     }
@@ -332,7 +305,7 @@ private:
 } // namespace
 
 std::string CModelExport::formatOf(const std::string& path) {
-  const std::string extension = lowerExtension(path);
+  const std::string extension = CPathText::lowerExtension(path);
   if (extension == "obj") return "obj";
   if (extension == "gltf") return "gltf2";
   if (extension == "glb") return "glb2";

@@ -15,21 +15,13 @@
 #include <assimp/scene.h>
 
 #include "CFileStream.h"
+#include "CPathText.h"
 #include "CPngWriter.h"
 
 namespace orvtool {
 namespace {
 
 const double kPi = 3.14159265358979323846;
-
-std::string lowerExtension(const std::string& path) {
-  std::string::size_type dot = path.find_last_of('.');
-  std::string::size_type slash = path.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
-  std::string extension = path.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
-}
 
 std::uint8_t byte(float value) {
   if (!(value > 0)) return 0;
@@ -164,14 +156,7 @@ private:
       if (c == '\\') c = '/';
     if (path.empty()) return std::string();
     if (path[0] != '/') path = mModelFolder + "/" + path;
-    std::string url = "file:///";
-    for (std::size_t i = 1; i < path.size(); ++i) {
-      const char c = path[i];
-      if (c == ' ') url += "%20";
-      else if (c == '%') url += "%25";
-      else url += c;
-    }
-    return url;
+    return CPathText::urlOfPath(path);
   }
 
   std::string writeEmbedded(const aiTexture& texture) {
@@ -351,7 +336,7 @@ double CModelImport::unitFactor(const std::string& name) {
 }
 
 bool CModelImport::isMetric(const std::string& path) {
-  const std::string extension = lowerExtension(path);
+  const std::string extension = CPathText::lowerExtension(path);
   return extension == "gltf" || extension == "glb";
 }
 

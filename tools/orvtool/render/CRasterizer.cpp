@@ -5,6 +5,18 @@
 #include <limits>
 
 namespace orvtool {
+namespace {
+
+// ceil(value - 0.5) as an index kept within [low, high]; far-off values
+// (a polygon that passes just in front of the eye projects to huge ones)
+// never reach an int conversion out of range.
+int sampleIndex(double value, int low, int high) {
+  if (!(value > low)) return low;
+  if (!(value < high)) return high;
+  return std::max(low, std::min(high, static_cast<int>(std::ceil(value - 0.5))));
+}
+
+} // namespace
 
 CRasterizer::CRasterizer(int width, int height, int samples, const CRenderView& view, unsigned background)
     : mWidth(width),
@@ -133,8 +145,8 @@ bool CRasterBand::fill(const CVec3* const* contours, const CScreenPoint* const* 
   }
   if (mEdges.empty()) return false;
 
-  const int firstRow = std::max(mFirst, static_cast<int>(std::ceil(top - 0.5)));
-  const int lastRow = std::min(mEnd - 1, static_cast<int>(std::ceil(bottom - 0.5)) - 1);
+  const int firstRow = sampleIndex(top, mFirst, mEnd);
+  const int lastRow = sampleIndex(bottom, mFirst, mEnd) - 1;
   if (firstRow > lastRow) return false;
   const double cx = r.mBufferWidth / 2.0, cy = r.mBufferHeight / 2.0;
   if (parallel && std::fabs(normal.z) < 1e-12) return false;
@@ -157,8 +169,8 @@ bool CRasterBand::fill(const CVec3* const* contours, const CScreenPoint* const* 
     }
     const double b = -(y - cy) / r.mScale;
     for (std::size_t k = 0; k + 1 < mCrossings.size(); k += 2) {
-      int from = std::max(0, static_cast<int>(std::ceil(mCrossings[k] - 0.5)));
-      int to = std::min(r.mBufferWidth, static_cast<int>(std::ceil(mCrossings[k + 1] - 0.5)));
+      const int from = sampleIndex(mCrossings[k], 0, r.mBufferWidth);
+      const int to = sampleIndex(mCrossings[k + 1], 0, r.mBufferWidth);
       // Closeness of the plane along the row: 1/z for a perspective view
       // (linear in the screen, so no division per sample), -z for a parallel one.
       for (int column = from; column < to; ++column) {

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <thread>
 
+#include "CPathText.h"
 #include "CRasterizer.h"
 
 namespace orvtool {
@@ -25,25 +27,6 @@ unsigned rgb(double r, double g, double b) {
 bool isFile(const std::string& path) {
   struct stat info;
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-std::string decodeUrl(const std::string& url) {
-  std::string path = url;
-  if (path.compare(0, 8, "file:///") == 0) path = "/" + path.substr(8);
-  else if (path.compare(0, 7, "file://") == 0) path = path.substr(7);
-  std::string out;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '%' && i + 2 < path.size()) {
-      int value = 0;
-      if (std::sscanf(path.substr(i + 1, 2).c_str(), "%2x", &value) == 1) {
-        out += static_cast<char>(value);
-        i += 2;
-        continue;
-      }
-    }
-    out += path[i] == '|' ? ':' : path[i];
-  }
-  return out;
 }
 
 } // namespace
@@ -103,9 +86,14 @@ bool CRenderSettings::setSize(const std::string& text) {
     return false;
   width = w;
   height = h;
-  const long long pixels = static_cast<long long>(w) * h;
-  samples = pixels > 4000000 ? 1 : pixels > 1500000 ? 2 : 3;
   return true;
+}
+
+int CRenderSettings::samplesFor(int polygons) const {
+  if (samples > 0) return samples;
+  const long long pixels = static_cast<long long>(width) * height;
+  if (pixels > 4000000) return 1;
+  return pixels > 1500000 || polygons > 250000 ? 2 : 3;
 }
 
 CSceneRenderer::CSceneRenderer(TdOrv::COrvMgr* document, std::string documentPath) : mDocument(document) {
@@ -235,7 +223,7 @@ CRenderView CSceneRenderer::defaultView(double aspect) const {
 }
 
 std::string CSceneRenderer::texturePath(const std::string& url) const {
-  std::string path = decodeUrl(url);
+  std::string path = CPathText::pathOfUrl(url);
   if (!path.empty() && path[0] == '/' && isFile(path)) return path;
   std::string::size_type separator = path.find_last_of("/\\");
   std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
@@ -259,7 +247,7 @@ const CTextureImage* CSceneRenderer::texture(TdOrv::COrvProperty* material) {
 }
 
 std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRenderSettings& settings, int* drawn) {
-  CRasterizer raster(settings.width, settings.height, settings.samples, view, kBackground);
+  CRasterizer raster(settings.width, settings.height, settings.samplesFor(mPolygonCount), view, kBackground);
   // Bands of sample rows, one per thread; a large document is worth them.
   unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   if (mPolygonCount < 20000) threads = 1;
@@ -283,27 +271,42 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
   const int rows = raster.sampleRows();
   std::vector<int> bandStart(threads + 1);
   for (unsigned t = 0; t <= threads; ++t) bandStart[t] = static_cast<int>(rows * static_cast<long long>(t) / threads);
-  // Each thread picks the polygons whose projected outline touches its
-  // band; one not wholly in front of the eye, or drawn as lines, goes to
-  // every band.
-  auto pick = [&](unsigned t, std::vector<int>& mine) {
-    const double first = bandStart[t] - 1.0, end = bandStart[t + 1] + 1.0;
-    for (int i = 0; i < mPolygonCount; ++i) {
+  // The rows each polygon's projected outline spans, a share per thread; a
+  // polygon not wholly in front of the eye, or drawn as lines, spans all.
+  std::unique_ptr<float[]> top(new float[static_cast<std::size_t>(mPolygonCount)]);
+  std::unique_ptr<float[]> bottom(new float[static_cast<std::size_t>(mPolygonCount)]);
+  const float everything = std::numeric_limits<float>::infinity();
+  inParallel([&](unsigned t) {
+    const int from = static_cast<int>(mPolygonCount * static_cast<long long>(t) / threads);
+    const int to = static_cast<int>(mPolygonCount * static_cast<long long>(t + 1) / threads);
+    for (int i = from; i < to; ++i) {
       const std::size_t contour = mFirstContour[static_cast<std::size_t>(i)];
-      if (contour == mFirstContour[static_cast<std::size_t>(i) + 1]) continue;
-      if (threads > 1 && !settings.wireframe) {
+      float low = -everything, high = everything;  // spans every band
+      if (contour == mFirstContour[static_cast<std::size_t>(i) + 1]) {
+        low = everything;  // nothing to draw: in no band
+        high = -everything;
+      } else if (threads > 1 && !settings.wireframe) {
         bool inFront = true;
-        double top = 1e300, bottom = -1e300;
+        double lowest = 1e300, highest = -1e300;
         for (std::size_t k = mFirstCorner[contour]; k < mFirstCorner[contour + 1] && inFront; ++k) {
           const CScreenPoint& p = screen[static_cast<std::size_t>(mCorners[k])];
           inFront = p.valid;
-          top = std::min(top, p.y);
-          bottom = std::max(bottom, p.y);
+          lowest = std::min(lowest, p.y);
+          highest = std::max(highest, p.y);
         }
-        if (inFront && (bottom < first || top > end)) continue;
+        if (inFront) {
+          low = static_cast<float>(std::max(-1e30, lowest));
+          high = static_cast<float>(std::min(1e30, highest));
+        }
       }
-      mine.push_back(i);
+      top[static_cast<std::size_t>(i)] = low;
+      bottom[static_cast<std::size_t>(i)] = high;
     }
+  });
+  auto pick = [&](unsigned t, std::vector<int>& mine) {
+    const float first = static_cast<float>(bandStart[t] - 1), end = static_cast<float>(bandStart[t + 1] + 1);
+    for (int i = 0; i < mPolygonCount; ++i)
+      if (!(bottom[static_cast<std::size_t>(i)] < first || top[static_cast<std::size_t>(i)] > end)) mine.push_back(i);
   };
   std::vector<std::vector<int>> seen(threads);
   inParallel([&](unsigned t) {

@@ -19,14 +19,16 @@ struct CUvMap;
 struct CRenderSettings {
   int width = 800;
   int height = 600;
-  int samples = 3;  // per picture pixel and direction
+  // Samples per picture pixel and direction; 0 picks them: 3, or 2 for a
+  // picture above 1.5 million pixels or a document of more than 250,000
+  // polygons (most of them smaller than a pixel), 1 above 4 million pixels.
+  int samples = 0;
+  int samplesFor(int polygons) const;
   bool wireframe = false;
   int threads = 0;  // bands drawn side by side; 0: as the machine and the document suggest
 
   static constexpr int kMaxSide = 16384;
-  // Reads "WIDTHxHEIGHT" (each 1 to kMaxSide) and picks fewer samples for
-  // large pictures, so that the buffers stay within bounds; false when the
-  // text is not a size.
+  // Reads "WIDTHxHEIGHT" (each 1 to kMaxSide); false when the text is not a size.
   bool setSize(const std::string& text);
 };
 
