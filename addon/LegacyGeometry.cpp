@@ -1,6 +1,8 @@
 #include "LegacyGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "ACAPinc.h"
@@ -118,6 +120,10 @@ void LegacyGeometry::writePoints(LegacyText& out, void (*cancelled)(void*), void
       const API_VertType v = readComponent(API_VertID, j).vert;
       double t[3];
       for (int k = 0; k < 3; ++k) t[k] = (m[k][0] * v.x + m[k][1] * v.y + m[k][2] * v.z + m[k][3]) * 100.0;
+      if (!(std::isfinite(t[0]) && std::isfinite(t[1]) && std::isfinite(t[2])))
+        throw GS::GeneralException(("vertex " + std::to_string(j) + " of 3D body " + std::to_string(i) +
+                                    " has a coordinate that is not finite")
+                                       .c_str());
       out.printf("%f  %f  %f  # %ld\n", t[0], t[2], t[1], ++number);
     }
     ProcessWindow::setValue(static_cast<Int32>(number));

@@ -2,6 +2,8 @@
 #include "SaveFailure.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "ACAPinc.h"
 #include "GSException.h"
@@ -31,6 +33,11 @@ ModelBounds ModelBounds::compute() {
       const double x = m[0][0] * x0 + m[0][1] * y0 + m[0][2] * z0 + m[0][3];
       const double y = m[1][0] * x0 + m[1][1] * y0 + m[1][2] * z0 + m[1][3];
       const double z = m[2][0] * x0 + m[2][1] * y0 + m[2][2] * z0 + m[2][3];
+      // A coordinate beyond the doubles would place the sun nowhere.
+      if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(z)))
+        throw GS::GeneralException(("vertex " + std::to_string(v) + " of 3D body " + std::to_string(b) +
+                                    " has a coordinate that is not finite")
+                                       .c_str());
       if (!any) {
         bounds.minX = bounds.maxX = x;
         bounds.minY = bounds.maxY = y;

@@ -142,21 +142,23 @@ std::vector<long long> Structure(TdOrv::CPolygonList& polygons) {
 }
 
 void WrittenGeometryReadsBack(Model& model) {
-  ByteStream sink(nullptr, 0);
-  TdOrv::CWriter writer(&sink, &model.document);
+  // Each section in a block of its own, as a document holds them.
+  ByteStream pointsSink(nullptr, 0), polygonsSink(nullptr, 0);
+  TdOrv::CWriter pointsWriter(&pointsSink, &model.document), polygonsWriter(&polygonsSink, &model.document);
   TdOrv::CGeometryDBIO io(model.place());
   try {
-    io.writePoints(writer);
-    io.writePolygons(writer);
+    io.writePoints(pointsWriter);
+    io.writePolygons(polygonsWriter);
   } catch (const std::runtime_error&) {
     return;  // a negative material index is refused
   }
   Model again;
-  ByteStream source(sink.text.data(), sink.text.size());
-  TdOrv::CNumberReader reader(&again.document, &source);
+  ByteStream pointsSource(pointsSink.text.data(), pointsSink.text.size());
+  ByteStream polygonsSource(polygonsSink.text.data(), polygonsSink.text.size());
+  TdOrv::CNumberReader pointsReader(&again.document, &pointsSource), polygonsReader(&again.document, &polygonsSource);
   TdOrv::CGeometryDBIO back(again.place());
-  back.readPoints(reader);
-  back.readPolygons(reader);
+  back.readPoints(pointsReader);
+  back.readPolygons(polygonsReader);
   if (again.points.getNbObjects() != model.points.getNbObjects() || Structure(again.polygons) != Structure(model.polygons))
     std::abort();
 }

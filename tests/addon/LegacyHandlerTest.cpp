@@ -218,6 +218,14 @@ TEST_F(LegacySave, IdenticalMaterialsShareAPropertyExceptWithTheFirst) {
     EXPECT_NE(db.find(line), std::string::npos) << line;
 }
 
+TEST_F(LegacySave, AColourFarOutOfRangeSaturates) {
+  const std::string materials = "\"materials\": [" + material("Far", 1e50) + "," + material("Below", -1e50) + "], ";
+  ASSERT_EQ(save("{" + materials + squares(2, [](int i) { return i + 1; }) + "}"), NoError);
+  const std::string db = database();
+  EXPECT_EQ(count(db, "#\"Far\"\r\ne     2147483647  0  0  "), 1u) << db;
+  EXPECT_EQ(count(db, "#\"Below\"\r\ne     -2147483648  0  0  "), 1u) << db;
+}
+
 TEST_F(LegacySave, Format30KeepsAtMost254Properties) {
   std::string list;
   for (int i = 1; i <= 300; ++i) list += (i > 1 ? "," : "") + material("M" + std::to_string(i), 0.5);

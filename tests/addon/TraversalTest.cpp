@@ -234,6 +234,16 @@ TEST_F(Traversal, ModelBoundsApplyTheBodyMatrices) {
 
   use(R"({"faults": {"get3DComponent:5": "0x81060001"}, "elements": [{"bodies": [{"vertices": [[0,0,0]]}]}]})");
   EXPECT_THROW(VEL::ModelBounds::compute(), GS::GeneralException);
+
+  // A matrix that takes a vertex beyond the doubles names it.
+  use(R"({"elements": [{"bodies": [{"vertices": [[0,0,0]]},
+    {"matrix": [[1e308,0,0,0],[0,1,0,0],[0,0,1,0]], "vertices": [[1,0,0],[3,0,0]]}]}]})");
+  try {
+    VEL::ModelBounds::compute();
+    ADD_FAILURE() << "no exception";
+  } catch (const GS::GeneralException& e) {
+    EXPECT_STREQ(e.GetMessage(), "vertex 2 of 3D body 2 has a coordinate that is not finite");
+  }
 }
 
 } // namespace
