@@ -19,14 +19,16 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
-# Header-only libraries from the host system (fast_float) are the same for
+# Header-only libraries from the host system (fast_float, nlohmann-json) are the same for
 # every target: reach them through a folder that holds only them, never
 # through /usr/include as a whole.
 set(ORV_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${ORV_HOST_HEADERS})
-if(EXISTS /usr/include/fast_float AND NOT EXISTS ${ORV_HOST_HEADERS}/fast_float)
-  file(CREATE_LINK /usr/include/fast_float ${ORV_HOST_HEADERS}/fast_float SYMBOLIC)
-endif()
+foreach(dir fast_float nlohmann)
+  if(EXISTS /usr/include/${dir} AND NOT EXISTS ${ORV_HOST_HEADERS}/${dir})
+    file(CREATE_LINK /usr/include/${dir} ${ORV_HOST_HEADERS}/${dir} SYMBOLIC)
+  endif()
+endforeach()
 include_directories(SYSTEM ${ORV_HOST_HEADERS})
 
 # SSE2 arithmetic, not the x87 unit's 80-bit intermediates, so that every
