@@ -12,7 +12,8 @@
 // given up removes the temporary file and leaves the destination as it was.
 // A symbolic link is followed to its final target, which is replaced the same
 // way (the link stays). Devices and pipes are written directly and are never
-// removed or replaced.
+// removed or replaced. On Windows links are not followed, and the replacing
+// file gets the folder's default permissions.
 #pragma once
 #include <algorithm>
 #include <atomic>
@@ -28,6 +29,10 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include "COrvStream.h"
 
@@ -35,10 +40,19 @@ namespace TdOrv {
 
 namespace OrvFileDetail {
 
+#if defined(_WIN32)
+// Files are opened without line-end translation; descriptors are not inherited.
+constexpr int kOpenFlags = O_BINARY | O_NOINHERIT;
+#else
+constexpr int kOpenFlags = O_CLOEXEC;
+#endif
+
 inline std::string errorText(int error) {
   char buffer[256];
   buffer[0] = '\0';
-#if defined(__GLIBC__) && defined(_GNU_SOURCE)
+#if defined(_WIN32)
+  const char* text = strerror_s(buffer, sizeof buffer, error) == 0 ? buffer : "";
+#elif defined(__GLIBC__) && defined(_GNU_SOURCE)
   const char* text = strerror_r(error, buffer, sizeof buffer);
 #else
   const char* text = strerror_r(error, buffer, sizeof buffer) == 0 ? buffer : "";
@@ -47,9 +61,13 @@ inline std::string errorText(int error) {
   return text;
 }
 
-// The folder part of a path, with its final slash ("" when there is none).
+// The folder part of a path, with its final separator ("" when there is none).
 inline std::string folderOf(const std::string& path) {
+#if defined(_WIN32)
+  std::string::size_type slash = path.find_last_of("/\\");
+#else
   std::string::size_type slash = path.rfind('/');
+#endif
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
@@ -57,6 +75,10 @@ inline std::string folderOf(const std::string& path) {
 // not exist yet). False with errno set when a link cannot be read or links
 // loop.
 inline bool followLinks(const std::string& path, std::string* target) {
+#if defined(_WIN32)
+  *target = path;
+  return true;
+#else
   std::string current = path;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info;
@@ -84,6 +106,44 @@ inline bool followLinks(const std::string& path, std::string* target) {
   }
   errno = ELOOP;
   return false;
+#endif
+}
+
+// Position of a stream and moving it, in 64 bits on every platform.
+inline long long tell(std::FILE* file) {
+#if defined(_WIN32)
+  return _ftelli64(file);
+#else
+  return static_cast<long long>(ftello(file));
+#endif
+}
+
+inline int seek(std::FILE* file, std::uint64_t position) {
+#if defined(_WIN32)
+  return _fseeki64(file, static_cast<long long>(position), SEEK_SET);
+#else
+  return fseeko(file, static_cast<off_t>(position), SEEK_SET);
+#endif
+}
+
+// Writes a file's data through to the disk.
+inline int syncFile(int fd) {
+#if defined(_WIN32)
+  return _commit(fd);
+#else
+  return ::fsync(fd);
+#endif
+}
+
+// Puts `from` in the place of `to`, replacing a file there.
+inline int replaceFile(const std::string& from, const std::string& to) {
+#if defined(_WIN32)
+  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+  return -1;
+#else
+  return std::rename(from.c_str(), to.c_str());
+#endif
 }
 
 // Low 32 bits of a 64-bit position, as the int positions of COrvStream carry them.
@@ -122,7 +182,11 @@ public:
     if (exists && S_ISDIR(info.st_mode)) return fail(EISDIR, error);
     if (exists && !S_ISREG(info.st_mode)) {
       // A device, a pipe or a socket: written in place, never replaced.
+#if defined(_WIN32)
+      int fd = ::open(target.c_str(), O_WRONLY | OrvFileDetail::kOpenFlags);
+#else
       int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+#endif
       if (fd < 0) return fail(errno, error);
       return attach(fd, target, std::string(), error);
     }
@@ -131,11 +195,12 @@ public:
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
       std::string temporary = folder + "." + name + "." + std::to_string(::getpid()) + "-" +
                               std::to_string(nextNumber()) + ".tmp";
-      int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | OrvFileDetail::kOpenFlags, 0666);
       if (fd < 0) {
         if (errno == EEXIST) continue;
         return fail(errno, error);
       }
+#if !defined(_WIN32)
       if (exists) {
         // The new file keeps the owner and permissions of the one it replaces.
         if (::fchown(fd, info.st_uid, info.st_gid) != 0) {
@@ -143,6 +208,7 @@ public:
         }
         ::fchmod(fd, info.st_mode & 07777);
       }
+#endif
       return attach(fd, target, temporary, error);
     }
     return fail(EEXIST, error);
@@ -163,9 +229,9 @@ public:
     mFile = nullptr;
     int failure = 0;
     if (std::fflush(file) != 0 || std::ferror(file)) failure = errno ? errno : EIO;
-    if (!failure && replaces() && ::fsync(fileno(file)) != 0) failure = errno;
+    if (!failure && replaces() && OrvFileDetail::syncFile(fileno(file)) != 0) failure = errno;
     if (std::fclose(file) != 0 && !failure) failure = errno ? errno : EIO;
-    if (!failure && replaces() && std::rename(mTemporary.c_str(), mTarget.c_str()) != 0) failure = errno;
+    if (!failure && replaces() && OrvFileDetail::replaceFile(mTemporary, mTarget) != 0) failure = errno;
     if (failure) {
       removeTemporary();
       return fail(failure, error);
@@ -209,11 +275,15 @@ private:
   }
 
   void syncFolder() const {
+#if defined(_WIN32)
+    // The move was written through; Windows has no folder to flush.
+#else
     std::string folder = OrvFileDetail::folderOf(mTarget);
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+#endif
   }
 
   static bool fail(int failure, std::string* error) {
@@ -268,6 +338,9 @@ public:
     mWindow.clear();
     if (path == "-") {
       mFile = forWriting ? stdout : stdin;
+#if defined(_WIN32)
+      _setmode(_fileno(mFile), O_BINARY);  // the bytes as they are, no line-end translation
+#endif
       mOwned = false;
     } else if (forWriting) {
       if (!mSafe.open(path, error)) return false;
@@ -331,7 +404,7 @@ public:
   std::uint64_t position64() {
     if (!mFile) return 0;
     if (!mSeekable) return mPosition;
-    off_t position = ftello(mFile);
+    long long position = OrvFileDetail::tell(mFile);
     return position < 0 ? 0 : static_cast<std::uint64_t>(position);
   }
 
@@ -359,10 +432,7 @@ public:
       return nullptr;
     }
     std::string folder;
-    if (mPath != "-") {
-      std::string::size_type slash = mPath.rfind('/');
-      if (slash != std::string::npos) folder = mPath.substr(0, slash + 1);
-    }
+    if (mPath != "-") folder = OrvFileDetail::folderOf(mPath);
     if (folder.empty() && base == "-") folder = "./";  // a file named "-", not standard input
     std::string error;
     COrvDiskStream* stream = create(folder + base, forWriting != 0, &error);
@@ -422,7 +492,7 @@ public:
   int getPosition() override {
     if (!mFile) return -1;
     if (!mSeekable) return OrvFileDetail::narrowPosition(mPosition);
-    off_t position = ftello(mFile);
+    long long position = OrvFileDetail::tell(mFile);
     if (position < 0) {
       fail("cannot get the position: " + OrvFileDetail::errorText(errno));
       return -1;
@@ -434,7 +504,7 @@ public:
     if (!mFile || mFailed) return;
     std::uint64_t current = mPosition;
     if (mSeekable) {
-      off_t now = ftello(mFile);
+      long long now = OrvFileDetail::tell(mFile);
       if (now < 0) {
         fail("cannot get the position: " + OrvFileDetail::errorText(errno));
         return;
@@ -448,7 +518,7 @@ public:
     }
     std::uint64_t target = OrvFileDetail::widenPosition(current, position);
     if (mSeekable) {
-      if (fseeko(mFile, static_cast<off_t>(target), SEEK_SET) != 0)
+      if (OrvFileDetail::seek(mFile, target) != 0)
         fail("cannot go to byte " + std::to_string(target) + ": " + OrvFileDetail::errorText(errno));
       return;
     }
@@ -529,7 +599,7 @@ public:
   void setFileType(int, int) override {}
   int read(void* buffer, int size) override {
     if (!buffer || size <= 0 || mPosition >= mBytes.size()) return 0;
-    std::size_t n = std::min(mBytes.size() - mPosition, static_cast<std::size_t>(size));
+    std::size_t n = (std::min)(mBytes.size() - mPosition, static_cast<std::size_t>(size));
     std::memcpy(buffer, mBytes.data() + mPosition, n);
     mPosition += n;
     return static_cast<int>(n);

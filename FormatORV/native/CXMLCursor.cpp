@@ -4,9 +4,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
+#include <string>
 #include <utility>
 
 #include "COrvPlace.h"
@@ -25,6 +27,30 @@ using TandrelXML::XMLKey;
 namespace {
 
 // Switches the calling thread to the "C" locale for one formatting or scan.
+#if defined(_WIN32)
+// The C runtime has no uselocale: the thread gets a locale of its own and its
+// numeric part is set to "C" for the scope, then put back.
+class CNumericLocale {
+public:
+  CNumericLocale() : mMode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE)) {
+    const char* current = std::setlocale(LC_NUMERIC, nullptr);
+    if (current && std::strcmp(current, "C") != 0) {
+      mPrevious = current;
+      std::setlocale(LC_NUMERIC, "C");
+    }
+  }
+  ~CNumericLocale() {
+    if (!mPrevious.empty()) std::setlocale(LC_NUMERIC, mPrevious.c_str());
+    if (mMode != -1) _configthreadlocale(mMode);
+  }
+  CNumericLocale(const CNumericLocale&) = delete;
+  CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+  int mMode;
+  std::string mPrevious;
+};
+#else
 class CNumericLocale {
 public:
   CNumericLocale() : mPrevious(nullptr) {
@@ -40,6 +66,7 @@ public:
 private:
   locale_t mPrevious;
 };
+#endif
 
 // A formatted value of fewer than 2048 bytes; a longer one is a plain error without text.
 class CFormatted {
@@ -81,7 +108,9 @@ const char* plainNumberStart(const char* text, bool fraction, std::size_t maxDig
 }
 
 bool scanPlain(const char* text, double* value) {
+#if !defined(_WIN32)
   static locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+#endif
   const char* start = plainNumberStart(text, true, 400);
   if (!start) return false;
   // At most 15 digits make an integer that a double holds exactly, and a
@@ -104,8 +133,13 @@ bool scanPlain(const char* text, double* value) {
     if (point) ++decimals;
   }
   if (count > 15 || decimals > 22) {
+#if defined(_WIN32)
+    CNumericLocale locale;
+    *value = std::strtod(start, nullptr);
+#else
     if (!cLocale) return false;
     *value = strtod_l(start, nullptr, cLocale);
+#endif
     return true;
   }
   const double magnitude = static_cast<double>(digits) / kPowers[decimals];

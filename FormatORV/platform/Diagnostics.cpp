@@ -1,33 +1,21 @@
-// Thread-local diagnostic slot, allocated when the library is loaded.
+// The diagnostic channel: the thread's sink lives in the platform's thread slot.
 #include "Diagnostics.h"
 
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <pthread.h>
-#include <stdexcept>
+
+#include "OrvPlatform.h"
 
 namespace TdOrv {
 namespace {
 
-struct CThreadSlot {
-  pthread_key_t key{};
-  CThreadSlot() {
-    // Failing here fails the loading of the library.
-    if (pthread_key_create(&key, nullptr) != 0) throw std::runtime_error("Can't get thread data");
-  }
-  ~CThreadSlot() { pthread_key_delete(key); }
-  IDiagnosticSink* get() const { return static_cast<IDiagnosticSink*>(pthread_getspecific(key)); }
-  void set(IDiagnosticSink* sink) const { pthread_setspecific(key, sink); }
+struct CThreadSinkSlot {
+  IDiagnosticSink* get() const { return static_cast<IDiagnosticSink*>(Platform::threadSlotValue()); }
+  void set(IDiagnosticSink* sink) const { Platform::setThreadSlotValue(sink); }
 };
 
-CThreadSlot& slot() {
-  static CThreadSlot theSlot;
-  return theSlot;
-}
-
-// Created at load time, so that a missing slot fails loading, not a later call.
-[[maybe_unused]] const CThreadSlot& loadTimeSlot = slot();
+CThreadSinkSlot slot() { return CThreadSinkSlot(); }
 
 std::atomic<IDiagnosticSink*> defaultSink{nullptr};
 

@@ -1,4 +1,5 @@
-// Operating-system services used by the library, one implementation file each.
+// Operating-system services used by the library, one implementation file each:
+// posix/ for Linux and the other POSIX systems, windows/ for 32-bit Windows.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,18 +16,29 @@ bool createGuid(unsigned char out[16]);
 using GuidGenerator = bool (*)(unsigned char out[16]);
 void setGuidGenerator(GuidGenerator generator);
 
+// The system's own generator, which createGuid uses unless replaced.
+bool systemGuid(unsigned char out[16]);
+
+// The calling thread's value in the library's one thread-local slot (null until
+// set). The slot is allocated when the library is loaded; when the system has
+// none to give, loading fails with "Can't get thread data".
+void* threadSlotValue();
+void setThreadSlotValue(void* value);
+
 // The calling thread's last system error code and its text ("" when none).
 int lastErrorCode();
 std::string systemErrorText(int code);
 
-// The system ANSI code page (Windows-1252) to and from UTF-8.
+// The ANSI code page of the machines legacy files come from (Windows-1252) to
+// and from UTF-8. A character outside the code page becomes "?".
 std::string ansiToUtf8(const char* text, std::size_t length);
 std::string ansiToUtf8(const std::string& text);
 std::string utf8ToAnsi(const char* text, std::size_t length);
 std::string utf8ToAnsi(const std::string& text);
 
-// Shows a modal error message (here: both texts on standard error) and ends the
-// process with exit status 0. Never returns.
+// Shows a modal error message and ends the process with exit status 0. Never
+// returns. Windows shows a message box with the error icon and no owner window;
+// POSIX writes the caption and the text to standard error.
 [[noreturn]] void messageBoxAndExit(const char* text, const char* caption);
 
 // Monotonic clock in milliseconds.

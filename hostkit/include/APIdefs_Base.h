@@ -1,6 +1,8 @@
 // Records of the add-on protocol: the entry table an add-on fills, the
 // environment record, file type registration and the save handler's parameters.
 #pragma once
+#include <cstddef>
+
 #include "APIErrors.h"
 #include "GSTypes.h"
 
@@ -40,7 +42,10 @@ struct HandlerParams {
   bool noDialog;                // the legacy export runs without its options dialog
   char reserved[47];
 };
-static_assert(sizeof(HandlerParams) == 72, "handler parameter record size");
+// Two pointers: 72 bytes with 64-bit pointers, 64 with 32-bit ones.
+static_assert(sizeof(HandlerParams) == (sizeof(void*) == 8 ? 72 : 64), "handler parameter record size");
+static_assert(offsetof(HandlerParams, destination) == 8 && offsetof(HandlerParams, noDialog) == 8 + 2 * sizeof(void*),
+              "handler parameter record layout");
 
 using APIIOCommandProc = GSErrCode(const HandlerParams* params);
 

@@ -189,6 +189,14 @@ TEST_F(DocumentFixture, TreeOperationsReportAnInvalidApplicationTag) {
 
 using ReservedDeathTest = DocumentFixture;
 
+// POSIX writes the box's texts to standard error; the Windows box shows them
+// on the desktop, so there only the exit status can be seen.
+#if defined(_WIN32)
+#define ORV_BOX_TEXT(text) ""
+#else
+#define ORV_BOX_TEXT(text) text
+#endif
+
 TEST_F(ReservedDeathTest, ReservedSlotShowsMessageAndExitsWithZero) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -196,7 +204,7 @@ TEST_F(ReservedDeathTest, ReservedSlotShowsMessageAndExitsWithZero) {
         CORV* doc = make();
         static_cast<TOrvFrontier<COrvMgr>*>(doc)->reservedOperation2();
       },
-      ::testing::ExitedWithCode(0), "ORV Library is obsolete");
+      ::testing::ExitedWithCode(0), ORV_BOX_TEXT("ORV Library is obsolete"));
   EXPECT_EXIT(
       {
         CORV* doc = make();
@@ -204,7 +212,7 @@ TEST_F(ReservedDeathTest, ReservedSlotShowsMessageAndExitsWithZero) {
             static_cast<TObjectMgr<CCamera, COrvCamera>*>(doc->getCameras()))
             ->reservedOperation1();
       },
-      ::testing::ExitedWithCode(0), "Please update ORV Library and relaunch the application.");
+      ::testing::ExitedWithCode(0), ORV_BOX_TEXT("Please update ORV Library and relaunch the application."));
 }
 
 } // namespace

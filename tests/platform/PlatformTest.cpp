@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "Diagnostics.h"
 #include "OrvPlatform.h"
 #include "OrvRaise.h"
@@ -49,6 +53,24 @@ TEST(Raise, MessageForms) {
   EXPECT_EQ(raised([] { raiseNullPointer("mTree is NULL"); }), "mTree is NULL (pointer is NULL)");
   EXPECT_EQ(raised([] { raiseNullPointer(nullptr); }), "exception (pointer is NULL)");
   EXPECT_EQ(raised([] { raiseFormatted("%d items", 3); }), "3 items");
+#if defined(_WIN32)
+  // The system's message table: its text (without the table's line break), or
+  // the number for a code it has no text for.
+  std::string notFound = raised([] {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    raiseSystemError("open");
+  });
+  ASSERT_GT(notFound.size(), std::string("open ()").size()) << notFound;
+  EXPECT_EQ(notFound.compare(0, 6, "open ("), 0) << notFound;
+  EXPECT_EQ(notFound.back(), ')');
+  EXPECT_EQ(notFound.find_first_of("\r\n"), std::string::npos) << notFound;
+  EXPECT_EQ(notFound.find("error #"), std::string::npos) << notFound;
+  EXPECT_EQ(raised([] {
+              SetLastError(99999);
+              raiseSystemError("x");
+            }),
+            "x (error #99999)");
+#else
   EXPECT_EQ(raised([] {
               errno = ENOENT;
               raiseSystemError("open");
@@ -59,6 +81,7 @@ TEST(Raise, MessageForms) {
               raiseSystemError("x");
             }),
             "x (error #99999)");
+#endif
   std::string longText(5000, 'a');
   static std::string* text = &longText;
   EXPECT_EQ(raised([] { raiseFormatted("%s", text->c_str()); }).size(), 2047u);

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include "CXMLTreeReader.h"
 #include "XmlTestSupport.h"
@@ -101,6 +103,8 @@ TEST(RoundTrip, TreeWithEveryKindOfNode) {
   EXPECT_EQ(XmlTest::WriteElement(copy.GetRoot()), first);
 }
 
+// xmllint through a POSIX shell; the Windows build has neither.
+#if !defined(_WIN32)
 TEST(RoundTrip, WrittenDocumentsAreWellFormedForXmllint) {
   if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
   XCXMLTree tree;
@@ -124,3 +128,4 @@ TEST(RoundTrip, WrittenDocumentsAreWellFormedForXmllint) {
     EXPECT_EQ(output, "");
   }
 }
+#endif

@@ -19,6 +19,21 @@ extern "C" void onInterrupt(int) {
 
 } // namespace
 
+#if defined(_WIN32)
+CInterruptScope::CInterruptScope() : mPrevious(SIG_DFL), mInstalled(false) {
+  mPrevious = std::signal(SIGINT, onInterrupt);
+  if (mPrevious == SIG_ERR) return;
+  if (mPrevious == SIG_IGN) {
+    std::signal(SIGINT, SIG_IGN);
+    return;
+  }
+  mInstalled = true;
+}
+
+CInterruptScope::~CInterruptScope() {
+  if (mInstalled) std::signal(SIGINT, mPrevious);
+}
+#else
 CInterruptScope::CInterruptScope() : mInstalled(false) {
   std::memset(&mPrevious, 0, sizeof mPrevious);
   if (sigaction(SIGINT, nullptr, &mPrevious) != 0 || mPrevious.sa_handler == SIG_IGN) return;
@@ -33,6 +48,7 @@ CInterruptScope::CInterruptScope() : mInstalled(false) {
 CInterruptScope::~CInterruptScope() {
   if (mInstalled) sigaction(SIGINT, &mPrevious, nullptr);
 }
+#endif
 
 bool CInterruptScope::interrupted() { return gInterrupted != 0; }
 

@@ -18,7 +18,11 @@ public:
   static bool interrupted();
 
 private:
+#if defined(_WIN32)
+  void (*mPrevious)(int);  // Windows has signal() only
+#else
   struct sigaction mPrevious;
+#endif
   bool mInstalled;
 };
 

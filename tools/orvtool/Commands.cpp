@@ -37,6 +37,9 @@ const std::vector<CCommand>& commands() {
        "Progress is shown on standard error when it is a terminal; Ctrl-C cancels the\n"
        "read. Exit status 1 when the document cannot be read.\n",
        runInfo},
+// A build without libpng, libjpeg, the asset importer and GLU (the Windows
+// build) has no commands that draw pictures or exchange models.
+#if !defined(ORVTOOL_NO_PICTURES)
       {"preview", "preview FILE OUT.png | preview --make DOC.orv [--size WxH]",
        "write the preview image of a document as PNG, or make one",
        "Reads only the preview image of FILE (the rest of the document is not parsed)\n"
@@ -55,6 +58,7 @@ const std::vector<CCommand>& commands() {
        "path of each file written. Images without pixels are skipped with a message.\n"
        "Exit status 1 when the document cannot be read or a file cannot be written.\n",
        runImages},
+#endif
       {"shader", "shader FILE INDEX OUT", "write the shader tree of one material as a shader file",
        "Reads FILE and writes the shader node tree of material INDEX (counted from 0\n"
        "in the materials list, as \"orvtool info\" lists them) as a stand-alone shader\n"
@@ -71,6 +75,7 @@ const std::vector<CCommand>& commands() {
        "messages; Ctrl-C cancels. Exit status 1 when IN cannot be read or OUT.orv\n"
        "cannot be written.\n",
        runConvert},
+#if !defined(ORVTOOL_NO_PICTURES)
       {"render", "render DOC.orv OUT.png [--camera N|--view NAME] [--size WxH] [--wireframe]",
        "draw a document's geometry from one of its cameras into a PNG picture",
        "Reads DOC.orv and draws its polygons (holes left open) into OUT.png (\"-\"\n"
@@ -124,6 +129,7 @@ const std::vector<CCommand>& commands() {
        "counts of what was written. Exit status 1 when IN cannot be read or OUT cannot\n"
        "be written.\n",
        runExport},
+#endif
   };
   return all;
 }

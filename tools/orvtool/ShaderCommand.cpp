@@ -1,7 +1,9 @@
 // orvtool shader FILE INDEX OUT: the shader tree of one material of a
 // document as a stand-alone shader file.
 #include <sys/stat.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -15,6 +17,9 @@
 #include "CLoadedDocument.h"
 #include "COrvMgr.h"
 #include "COrvStream.h"
+#if defined(_WIN32)
+#include "COrvFileStreams.h"
+#endif
 #include "Commands.h"
 #include "ExitStatus.h"
 #include "Report.h"
@@ -51,6 +56,12 @@ bool writeAll(std::FILE* file, const std::string& bytes, std::string* error) {
 // once complete; devices and pipes are written directly.
 bool saveBytes(const std::string& path, const std::string& bytes, std::string* error) {
   if (path == "-") return writeAll(stdout, bytes, error);
+#if defined(_WIN32)
+  // The same rules through the clients' safe file (no links to follow here).
+  TdOrv::COrvSafeFile file;
+  if (!file.open(path, error)) return false;
+  return writeAll(file.file(), bytes, error) && file.commit(error);
+#else
   std::string target = path;
   struct stat info {};
   if (stat(path.c_str(), &info) == 0) {
@@ -102,6 +113,7 @@ bool saveBytes(const std::string& path, const std::string& bytes, std::string* e
   }
   if (!written) unlink(temporary.data());
   return written;
+#endif
 }
 
 // A material index: decimal digits only, within an int.

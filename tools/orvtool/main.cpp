@@ -82,8 +82,10 @@ int dispatch(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   // A closed output and the file-size limit become write errors that are
   // reported, instead of signals that end the program mid-save.
+#if !defined(_WIN32)
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   int status;
   try {
     status = dispatch(std::vector<std::string>(argv + 1, argv + argc));

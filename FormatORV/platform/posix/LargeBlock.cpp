@@ -3,25 +3,10 @@
 
 #include <cstdint>
 
-#if defined(_WIN32)
-#include <malloc.h>
-#else
 #include <sys/mman.h>
-#endif
 
 namespace TdOrv {
 namespace Platform {
-
-#if defined(_WIN32)
-
-void* allocateLargeBlock(std::size_t bytes) {
-  if (bytes == 0 || bytes % kLargeBlockAlign != 0) return nullptr;
-  return _aligned_malloc(bytes, kLargeBlockAlign);
-}
-
-void releaseLargeBlock(void* block, std::size_t) { _aligned_free(block); }
-
-#else
 
 void* allocateLargeBlock(std::size_t bytes) {
   if (bytes == 0 || bytes % kLargeBlockAlign != 0 || bytes > SIZE_MAX - kLargeBlockAlign) return nullptr;
@@ -46,8 +31,6 @@ void* allocateLargeBlock(std::size_t bytes) {
 void releaseLargeBlock(void* block, std::size_t bytes) {
   if (block) munmap(block, bytes);
 }
-
-#endif
 
 } // namespace Platform
 } // namespace TdOrv

@@ -6,9 +6,8 @@
 
 namespace TdOrv {
 namespace Platform {
-namespace {
 
-bool kernelGuid(unsigned char out[16]) {
+bool systemGuid(unsigned char out[16]) {
   std::size_t got = 0;
   while (got < 16) {
     ssize_t n = getrandom(out + got, 16 - got, 0);
@@ -23,16 +22,6 @@ bool kernelGuid(unsigned char out[16]) {
   out[7] = static_cast<unsigned char>((out[7] & 0x0F) | 0x40);
   out[8] = static_cast<unsigned char>((out[8] & 0x3F) | 0x80);
   return true;
-}
-
-GuidGenerator currentGenerator = &kernelGuid;
-
-} // namespace
-
-bool createGuid(unsigned char out[16]) { return currentGenerator(out); }
-
-void setGuidGenerator(GuidGenerator generator) {
-  currentGenerator = generator ? generator : &kernelGuid;
 }
 
 } // namespace Platform
