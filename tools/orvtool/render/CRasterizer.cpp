@@ -54,7 +54,11 @@ bool CRasterizer::project(const CVec3& q, double& sx, double& sy) const {
 CScreenPoint CRasterizer::project(const CVec3& camera) const {
   CScreenPoint point{0, 0, false};
   if (!mView.isParallel() && camera.z < mNear) return point;
-  point.valid = project(camera, point.x, point.y) && std::isfinite(point.x) && std::isfinite(point.y);
+  double x, y;
+  if (!project(camera, x, y) || !(std::fabs(x) < 1e30) || !(std::fabs(y) < 1e30)) return point;
+  point.x = static_cast<float>(x);
+  point.y = static_cast<float>(y);
+  point.valid = true;
   return point;
 }
 

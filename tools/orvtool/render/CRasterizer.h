@@ -20,9 +20,11 @@ public:
   virtual unsigned colourAt(const CVec3& cameraPoint) const = 0;
 };
 
-// A point of the picture's sample grid; `valid` when in front of the eye.
+// A point of the picture's sample grid; `valid` when in front of the eye
+// and near enough to the picture to be held in floats (12 bytes a point, for
+// documents of millions of points).
 struct CScreenPoint {
-  double x, y;
+  float x, y;
   bool valid;
 };
 

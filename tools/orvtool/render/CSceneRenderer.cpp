@@ -258,14 +258,13 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
     job(0);
     for (std::thread& worker : workers) worker.join();
   };
-  // The points in camera space and on the sample grid, a share per thread.
-  std::unique_ptr<CVec3[]> camera(new CVec3[mPoints.size()]);
+  // The points on the sample grid, a share per thread (camera-space points
+  // are made again per polygon: cheaper than holding them all).
   std::unique_ptr<CScreenPoint[]> screen(new CScreenPoint[mPoints.size()]);
   inParallel([&](unsigned t) {
     const std::size_t from = mPoints.size() * t / threads, to = mPoints.size() * (t + 1) / threads;
     for (std::size_t i = from; i < to; ++i) {
-      camera[i] = view.toCamera(mPoints[i]);
-      screen[i] = raster.project(camera[i]);
+      screen[i] = raster.project(view.toCamera(mPoints[i]));
     }
   });
   const int rows = raster.sampleRows();
@@ -291,8 +290,8 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
         for (std::size_t k = mFirstCorner[contour]; k < mFirstCorner[contour + 1] && inFront; ++k) {
           const CScreenPoint& p = screen[static_cast<std::size_t>(mCorners[k])];
           inFront = p.valid;
-          lowest = std::min(lowest, p.y);
-          highest = std::max(highest, p.y);
+          lowest = std::min(lowest, static_cast<double>(p.y));
+          highest = std::max(highest, static_cast<double>(p.y));
         }
         if (inFront) {
           low = static_cast<float>(std::max(-1e30, lowest));
@@ -314,7 +313,7 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
     // Filled locally: the threads' lists side by side would share cache lines.
     std::vector<int> mine, drawnHere;
     pick(t, mine);
-    drawBand(view, settings, band, camera.get(), screen.get(), mine, drawnHere);
+    drawBand(view, settings, band, screen.get(), mine, drawnHere);
     seen[t].swap(drawnHere);
   });
   if (drawn) {
@@ -337,7 +336,7 @@ std::vector<unsigned> CSceneRenderer::render(const CRenderView& view, const CRen
 }
 
 void CSceneRenderer::drawBand(const CRenderView& view, const CRenderSettings& settings, CRasterBand& band,
-                              const CVec3* camera, const CScreenPoint* screen, const std::vector<int>& polygons,
+                              const CScreenPoint* screen, const std::vector<int>& polygons,
                               std::vector<int>& seen) {
   const int materialCount = static_cast<int>(mDiffuse.size());
   std::vector<std::vector<CVec3>> contours;
@@ -365,7 +364,7 @@ void CSceneRenderer::drawBand(const CRenderView& view, const CRenderSettings& se
       screens[c].clear();
       for (std::size_t k = mFirstCorner[firstContour + c]; k < mFirstCorner[firstContour + c + 1]; ++k) {
         const std::size_t index = static_cast<std::size_t>(mCorners[k]);
-        contours[c].push_back(camera[index]);
+        contours[c].push_back(view.toCamera(mPoints[index]));
         screens[c].push_back(screen[index]);
       }
       contourPointers.push_back(contours[c].data());

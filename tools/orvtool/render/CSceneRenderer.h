@@ -55,7 +55,7 @@ public:
 private:
   // Draws `polygons` into one band of sample rows; adds those drawn to `seen`.
   void drawBand(const CRenderView& view, const CRenderSettings& settings, CRasterBand& band,
-                const CVec3* camera, const CScreenPoint* screen, const std::vector<int>& polygons,
+                const CScreenPoint* screen, const std::vector<int>& polygons,
                 std::vector<int>& seen);
   struct CLamp {
     CVec3 position;
