@@ -7,6 +7,7 @@
 #include "ACAPinc.h"
 #include "AddonResources.h"
 #include "GSException.h"
+#include "SaturatedInt.h"
 #include "ComponentAccess.h"
 #include "LegacyHostScene.h"
 #include "SunColor.h"
@@ -89,8 +90,8 @@ void addHostLamps(LegacyExportState& state) {
     light.farDistance = lamp.falloff * 100.0;
     light.power = lightPower(state);
     light.shadowKind = state.renderEffects.lampShadows != 0 ? 1 : 0;
-    light.color = {static_cast<Int32>(lamp.colorR * 255.0), static_cast<Int32>(lamp.colorG * 255.0),
-                   static_cast<Int32>(lamp.colorB * 255.0)};
+    light.color = {saturatedInt(lamp.colorR * 255.0), saturatedInt(lamp.colorG * 255.0),
+                   saturatedInt(lamp.colorB * 255.0)};
     state.lights.add(light, LegacyLights::kHostLimit);
   }
 }

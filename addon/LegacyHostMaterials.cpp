@@ -1,6 +1,5 @@
 #include "LegacyHostMaterials.h"
 
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <strings.h>
@@ -9,6 +8,7 @@
 #include "ACAPinc.h"
 #include "AddonResources.h"
 #include "GSException.h"
+#include "SaturatedInt.h"
 #include "ComponentAccess.h"
 #include "ModelTable.h"
 
@@ -43,13 +43,7 @@ bool sameDoubles(const API_UmatData& a, const API_UmatData& b) {
   return true;
 }
 
-// A host colour far outside 0..1 saturates instead of overflowing the int.
-Int32 channel(Int16 percent, double component) {
-  const double value = percent * 0.01 * component * 255.0 + 0.5;
-  if (!(value > -2147483648.0)) return value != value ? 0 : INT32_MIN;
-  if (value >= 2147483647.0) return INT32_MAX;
-  return static_cast<Int32>(value);
-}
+Int32 channel(Int16 percent, double component) { return saturatedInt(percent * 0.01 * component * 255.0 + 0.5); }
 
 bool sameName(const char* a, const char* b) { return strncasecmp(a, b, 32) == 0; }
 

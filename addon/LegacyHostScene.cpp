@@ -7,6 +7,7 @@
 #include "ACAPinc.h"
 #include "AddonResources.h"
 #include "GSException.h"
+#include "SaturatedInt.h"
 #include "DatabaseSwitch.h"
 #include "GSMemory.h"
 #include "HostDate.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-Int32 channel(double value) { return static_cast<Int32>(value * 255.0); }
+Int32 channel(double value) { return saturatedInt(value * 255.0); }
 
 LegacyColor color255(const double (&c)[3]) { return {channel(c[0]), channel(c[1]), channel(c[2])}; }
 
@@ -99,7 +100,7 @@ void LegacyHostScene::fill() {
   API_SunInfo sun{};
   if (ACAPI_Environment(APIEnv_SunID, &sun) != NoError) throw GS::GeneralException();
   const double factor = mState.options.format == kFormat30 ? 127.0 : 60.0;
-  for (int i = 0; i < 3; ++i) scene.ambient.values[i] = static_cast<Int32>(factor * sun.ambient[i] - 63.0);
+  for (int i = 0; i < 3; ++i) scene.ambient.values[i] = saturatedInt(factor * sun.ambient[i] - 63.0);
   scene.ambient.present = true;
 }
 

@@ -149,6 +149,8 @@ TEST_F(LegacySave, BackgroundAndFogFromTheHost) {
       {"fog level 3", "\"photoRender\": {\"fog\": true}, \"sun\": {\"fogLevel\": 3}, ",
        {"-atm_dens_high 0.700000\r\n-atm_dens_midle 0.700000\r\n-atm_dens_low 0.700000\r\n-atm_scale 5.000000\r\n"},
        {}},
+      {"sky and ground far out of range", "\"photoRender\": {\"skyColor\": [1e50, 0, 0], \"groundColor\": [1e50, 0, 0]}, ",
+       {"-bg 2147483647  0  0  \r\n"}, {}},
       {"a background picture", "\"photoRender\": {\"backgroundPicture\": \"/pictures/sky.jpg\"}, ",
        {"-backmapping\r\n-bg_map \"/pictures/sky.jpg\" \r\n\r\n"}, {"-bgtop", "-bg "}},
   };
