@@ -106,28 +106,24 @@ double CNumberReader::readDouble(bool* hadPoint) {
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
     if (p < end && isDigit(*p)) {
+      // Every digit counts, leading zeros too: at most 19 keep the mantissa
+      // exact in 64 bits (longer texts take the way below).
       std::uint64_t mantissa = 0;
       int significant = 0, fraction = 0;
       bool point = false;
-      for (; p < end && isDigit(*p); ++p)
-        if (significant > 0 || *p != '0') {
-          ++significant;
-          if (significant <= 19) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        }
+      for (; p < end && isDigit(*p); ++p, ++significant) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
       if (p < end && *p == '.') {
         point = true;
-        for (++p; p < end && isDigit(*p); ++p) {
-          ++fraction;
-          if (significant > 0 || *p != '0') {
-            ++significant;
-            if (significant <= 19) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-          }
-        }
+        const unsigned char* first = ++p;
+        for (; p < end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        fraction = static_cast<int>(p - first);
+        significant += fraction;
       }
       if (p < end && isBlank(*p) && significant <= 19 && mantissa <= kExactMantissa && fraction <= 22) {
         mIndex = static_cast<int>(p + 1 - mBuffer);
         if (point && hadPoint) *hadPoint = true;
-        double value = static_cast<double>(mantissa) / kPowersOfTen[fraction];
+        // Below 2^53 the signed conversion is exact, and quicker than the unsigned one.
+        double value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[fraction];
         return negative ? -value : value;
       }
     }
