@@ -101,11 +101,12 @@ void CRasterBand::clipNear(const CVec3* in, std::size_t n) {
 }
 
 bool CRasterBand::fill(const CVec3* const* contours, const CScreenPoint* const* screens, const std::size_t* sizes,
-                       std::size_t count, const CVec3& normal, unsigned constant, const CFacePaint* paint) {
+                       std::size_t count, const CVec3& normal, double distance, unsigned constant,
+                       const CFacePaint* paint) {
   const CRasterizer& r = mRaster;
   if (count == 0 || sizes[0] < 3 || normal.length() == 0) return false;
   const bool parallel = r.mView.isParallel();
-  const double d = normal.dot(contours[0][0]);
+  const double d = distance;
 
   mEdges.clear();
   double top = std::numeric_limits<double>::infinity(), bottom = -top;

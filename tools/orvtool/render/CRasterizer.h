@@ -68,10 +68,11 @@ public:
   // `contours` holds `count` contours: the outline, then its holes; each
   // given as `size` camera-space points and, when `screens` is not null,
   // the same points projected (used where a whole contour is in front of the
-  // eye). `normal` is the unit normal of their plane. `constant` is the
-  // colour when `paint` is null. Returns false when nothing was drawn.
+  // eye; the camera-space points are only read where a contour is not).
+  // Their plane is normal . q = distance, `normal` a unit vector. `constant`
+  // is the colour when `paint` is null. Returns false when nothing was drawn.
   bool fill(const CVec3* const* contours, const CScreenPoint* const* screens, const std::size_t* sizes,
-            std::size_t count, const CVec3& normal, unsigned constant, const CFacePaint* paint);
+            std::size_t count, const CVec3& normal, double distance, unsigned constant, const CFacePaint* paint);
   // A line of about one picture pixel across, in front of everything.
   void line(const CVec3& from, const CVec3& to, unsigned colour);
 

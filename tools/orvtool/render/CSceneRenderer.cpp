@@ -352,6 +352,25 @@ void CSceneRenderer::drawBand(const CRenderView& view, const CRenderSettings& se
     const std::size_t outlineBegin = mFirstCorner[firstContour], outlineEnd = mFirstCorner[firstContour + 1];
     if (outlineEnd - outlineBegin < 3) continue;
 
+    const int material = mMaterial[static_cast<std::size_t>(i)];
+    const bool known = material >= 0 && material < materialCount;
+    const CTextureImage* image = known ? mMaterialTexture[static_cast<std::size_t>(material)] : nullptr;
+
+    // The plane from the outline's points as they stand (Newell's normal):
+    // the view only turns it.
+    CVec3 worldNormal, worldCentre;
+    for (std::size_t k = outlineBegin; k < outlineEnd; ++k) {
+      const CVec3& a = mPoints[static_cast<std::size_t>(mCorners[k])];
+      const CVec3& b = mPoints[static_cast<std::size_t>(mCorners[k + 1 < outlineEnd ? k + 1 : outlineBegin])];
+      worldNormal = worldNormal + CVec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+      worldCentre = worldCentre + a;
+    }
+    worldCentre = worldCentre * (1.0 / static_cast<double>(outlineEnd - outlineBegin));
+    worldNormal = worldNormal.normalized();
+    if (worldNormal.length() == 0) continue;
+
+    // Screen points always; camera-space points only where lines are drawn,
+    // a contour reaches behind the eye, or a texture is mapped.
     if (contours.size() < contourCount) {
       contours.resize(contourCount);
       screens.resize(contourCount);
@@ -359,17 +378,24 @@ void CSceneRenderer::drawBand(const CRenderView& view, const CRenderSettings& se
     contourPointers.clear();
     screenPointers.clear();
     sizes.clear();
+    bool inFront = true;
     for (std::size_t c = 0; c < contourCount; ++c) {
-      contours[c].clear();
       screens[c].clear();
       for (std::size_t k = mFirstCorner[firstContour + c]; k < mFirstCorner[firstContour + c + 1]; ++k) {
-        const std::size_t index = static_cast<std::size_t>(mCorners[k]);
-        contours[c].push_back(view.toCamera(mPoints[index]));
-        screens[c].push_back(screen[index]);
+        const CScreenPoint& p = screen[static_cast<std::size_t>(mCorners[k])];
+        inFront = inFront && p.valid;
+        screens[c].push_back(p);
       }
-      contourPointers.push_back(contours[c].data());
       screenPointers.push_back(screens[c].data());
-      sizes.push_back(contours[c].size());
+      sizes.push_back(screens[c].size());
+    }
+    const bool needCamera = settings.wireframe || !inFront || image;
+    for (std::size_t c = 0; c < contourCount; ++c) {
+      contours[c].clear();
+      if (needCamera)
+        for (std::size_t k = mFirstCorner[firstContour + c]; k < mFirstCorner[firstContour + c + 1]; ++k)
+          contours[c].push_back(view.toCamera(mPoints[static_cast<std::size_t>(mCorners[k])]));
+      contourPointers.push_back(contours[c].data());
     }
 
     if (settings.wireframe) {
@@ -380,52 +406,41 @@ void CSceneRenderer::drawBand(const CRenderView& view, const CRenderSettings& se
       continue;
     }
 
-    // Flat shading from the polygon's plane (Newell's normal).
-    const std::vector<CVec3>& outline = contours[0];
-    CVec3 normal, centre;
-    for (std::size_t k = 0; k < outline.size(); ++k) {
-      const CVec3& a = outline[k];
-      const CVec3& b = outline[(k + 1) % outline.size()];
-      normal = normal + CVec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
-      centre = centre + a;
-    }
-    centre = centre * (1.0 / outline.size());
-    normal = normal.normalized();
-    if (normal.length() == 0) continue;
-    const CVec3 planeNormal = normal;
+    // Flat shading: a light at the eye and the document's lamps.
+    const CVec3 planeNormal(worldNormal.dot(view.right()), worldNormal.dot(view.up()), worldNormal.dot(view.forward()));
+    const CVec3 centre = view.toCamera(worldCentre);
+    const double planeDistance = planeNormal.dot(centre);
+    CVec3 normal = planeNormal;
     CVec3 toEye = view.isParallel() ? CVec3(0, 0, -1) : (centre * -1.0).normalized();
-    if (normal.dot(toEye) < 0) normal = normal * -1.0;
+    const bool turned = normal.dot(toEye) < 0;
+    if (turned) normal = normal * -1.0;
     const double head = 0.22 + 0.78 * std::max(0.0, normal.dot(toEye));
     double r = head, g = head, b = head;
     if (!mLamps.empty()) {
-      const CVec3 worldNormal = view.toWorld(normal) - view.toWorld(CVec3());
-      const CVec3 worldCentre = view.toWorld(centre);
+      const CVec3 facing = turned ? worldNormal * -1.0 : worldNormal;
       for (const CLamp& lamp : mLamps) {
         CVec3 toLamp = lamp.parallel ? lamp.direction * -1.0 : (lamp.position - worldCentre).normalized();
-        double lambert = std::max(0.0, worldNormal.dot(toLamp)) * 0.35;
+        double lambert = std::max(0.0, facing.dot(toLamp)) * 0.35;
         r += lambert * lamp.red;
         g += lambert * lamp.green;
         b += lambert * lamp.blue;
       }
     }
 
-    const int material = mMaterial[static_cast<std::size_t>(i)];
-    const bool known = material >= 0 && material < materialCount;
     const unsigned base = known ? mDiffuse[static_cast<std::size_t>(material)] : 0xFFB4B4B4u;
-    const CTextureImage* image = known ? mMaterialTexture[static_cast<std::size_t>(material)] : nullptr;
     const unsigned flat = rgb(channel(base, 16) * r, channel(base, 8) * g, channel(base, 0) * b);
 
     CUvMap map;
     bool mapped = false;
-    if (image) mapped = textureMap(view, i, material, outline, map);
+    if (image) mapped = textureMap(view, i, material, contours[0], map);
     bool painted;
     if (mapped) {
       CTexturedPaint paint(*image, map, r, g, b);
-      painted = band.fill(contourPointers.data(), screenPointers.data(), sizes.data(), contourCount, planeNormal, flat,
-                          &paint);
+      painted = band.fill(contourPointers.data(), screenPointers.data(), sizes.data(), contourCount, planeNormal,
+                          planeDistance, flat, &paint);
     } else {
-      painted = band.fill(contourPointers.data(), screenPointers.data(), sizes.data(), contourCount, planeNormal, flat,
-                          nullptr);
+      painted = band.fill(contourPointers.data(), screenPointers.data(), sizes.data(), contourCount, planeNormal,
+                          planeDistance, flat, nullptr);
     }
     if (painted) seen.push_back(i);
   }
