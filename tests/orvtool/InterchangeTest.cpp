@@ -183,6 +183,23 @@ TEST_F(Interchange, ExportedModelsImportWithTheSameSurfaces) {
   }
 }
 
+TEST_F(Interchange, UnitUpAxisAndMaterialOptions) {
+  const std::string model = kModels + "OBJ/spider.obj";
+  ASSERT_EQ(runTool({"import", model, path("m.orv")}).status, 0);
+  ASSERT_EQ(runTool({"import", model, path("cm.orv"), "--unit", "cm", "--up", "z", "--no-materials"}).status, 0);
+  const Read metres = readBack(path("m.orv")), centimetres = readBack(path("cm.orv"));
+  // Centimetres a hundredth of metres. Taken as y up, the model's (x, y, z)
+  // is (x, -z, y); taken as z up, it stays (x, y, z).
+  EXPECT_NEAR(centimetres.box.high[0] * 100, metres.box.high[0], 1e-3);
+  EXPECT_NEAR(centimetres.box.high[1] * 100, metres.box.high[2], 1e-3);
+  EXPECT_NEAR(centimetres.box.high[2] * 100, -metres.box.low[1], 1e-3);
+  EXPECT_GT(metres.materials, 1);
+  EXPECT_GT(metres.textures, 0);
+  EXPECT_EQ(centimetres.materials, 1);
+  EXPECT_EQ(centimetres.textures, 0);
+  EXPECT_EQ(runTool({"import", model, path("x.orv"), "--unit", "furlong"}).status, 2);
+}
+
 TEST_F(Interchange, HolesAreCutIntoTrianglesThatLeaveTheHoleOpen) {
   // A 4 x 4 square with a 2 x 2 hole: eight triangles, area 12.
   TdOrv::COrvMgr* document = TdOrv::COrvMgr::createDocument(nullptr);
