@@ -47,6 +47,8 @@
 #include "AddonLoader.h"
 #include "COrvR.h"
 #include "Host.h"
+#include "BenchHostModel.h"
+#include "BenchProcess.h"
 #include "HostModelLoader.h"
 #include "IOLocation.h"
 
@@ -54,88 +56,16 @@ using namespace TdOrv;
 
 namespace {
 
-constexpr int kGrid = 100;  // squares along each side of a body
-constexpr int kPolygonsPerBody = kGrid * kGrid;
+using BenchHostModel::cornerOf;
+using BenchHostModel::kGrid;
+using BenchHostModel::kPolygonsPerBody;
+using BenchHostModel::vertexOf;
+using BenchProcess::fileMb;
+using BenchProcess::now;
+using BenchProcess::Run;
 
-struct Run {
-  double seconds = -1;
-  double peakMb = 0;
-  bool ok = false;
-};
-
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double fileMb(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return 0;
-  std::fseek(f, 0, SEEK_END);
-  long size = std::ftell(f);
-  std::fclose(f);
-  return size / 1e6;
-}
-
-// Vertex v of body b in metres.
-void vertexOf(int body, int v, double& x, double& y, double& z) {
-  x = body * (kGrid + 2) * 0.1 + (v % (kGrid + 1)) * 0.1;
-  y = (v / (kGrid + 1)) * 0.1;
-  z = ((v * 7) % 13) * 0.01;
-}
-
-// Corner c of square q within a body, as a vertex number.
-int cornerOf(int q, int c) {
-  int row = q / kGrid, column = q % kGrid;
-  int base = row * (kGrid + 1) + column;
-  const int offsets[4] = {0, 1, kGrid + 2, kGrid + 1};
-  return base + offsets[c];
-}
-
-bool writeModel(const std::string& path, int bodies) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  std::fprintf(f, "{\"materials\": [{\"name\": \"Concrete\"}],\n\"elements\": [\n");
-  for (int b = 0; b < bodies; ++b) {
-    std::fprintf(f, "%s{\"bodies\": [{\"vertices\": [", b ? ",\n" : "");
-    for (int v = 0; v < (kGrid + 1) * (kGrid + 1); ++v) {
-      double x, y, z;
-      vertexOf(b, v, x, y, z);
-      std::fprintf(f, "%s[%.2f,%.2f,%.2f]", v ? "," : "", x, y, z);
-    }
-    std::fprintf(f, "],\n\"polygons\": [");
-    for (int q = 0; q < kPolygonsPerBody; ++q)
-      std::fprintf(f, "%s{\"contours\":[[%d,%d,%d,%d]]}", q ? "," : "", cornerOf(q, 0), cornerOf(q, 1),
-                   cornerOf(q, 2), cornerOf(q, 3));
-    std::fprintf(f, "]}]}");
-  }
-  std::fprintf(f, "\n]}\n");
-  return std::fclose(f) == 0;
-}
-
-Run runVelhost(const std::vector<std::string>& arguments) {
-  Run run;
-  std::vector<char*> argv;
-  std::vector<std::string> copy = arguments;
-  for (std::string& argument : copy) argv.push_back(&argument[0]);
-  argv.push_back(nullptr);
-  std::fflush(stdout);
-  double start = now();
-  pid_t child = fork();
-  if (child < 0) return run;
-  if (child == 0) {
-    FILE* quiet = std::freopen("/dev/null", "w", stdout);
-    (void)quiet;
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  if (wait4(child, &status, 0, &usage) != child) return run;
-  run.seconds = now() - start;
-  run.peakMb = usage.ru_maxrss / 1024.0;
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return run;
-}
+Run runVelhost(const std::vector<std::string>& arguments) { return BenchProcess::run(arguments); }
+bool writeModel(const std::string& path, int bodies) { return BenchHostModel::write(path, bodies); }
 
 class FileStream : public COrvStream {
 public:

@@ -21,51 +21,15 @@
 #include <vector>
 
 #include "BenchHostModel.h"
+#include "BenchProcess.h"
 
 namespace {
 
-struct Run {
-  double seconds = -1;
-  double peakMb = 0;
-  bool ok = false;
-};
+using BenchProcess::fileMb;
+using BenchProcess::now;
+using BenchProcess::Run;
 
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double fileMb(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return 0;
-  std::fseek(f, 0, SEEK_END);
-  long size = std::ftell(f);
-  std::fclose(f);
-  return size / 1e6;
-}
-
-Run runVelhost(std::vector<std::string> arguments) {
-  Run run;
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(&argument[0]);
-  argv.push_back(nullptr);
-  std::fflush(stdout);
-  const double start = now();
-  pid_t child = fork();
-  if (child < 0) return run;
-  if (child == 0) {
-    FILE* quiet = std::freopen("/dev/null", "w", stdout);
-    (void)quiet;
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  if (wait4(child, &status, 0, &usage) != child) return run;
-  run.seconds = now() - start;
-  run.peakMb = usage.ru_maxrss / 1024.0;
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return run;
-}
+Run runVelhost(std::vector<std::string> arguments) { return BenchProcess::run(std::move(arguments)); }
 
 template <typename F>
 Run fastest(int times, F f) {
