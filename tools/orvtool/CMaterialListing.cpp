@@ -1,4 +1,5 @@
 #include "CMaterialListing.h"
+#include "SummaryText.h"
 
 #include <cstdio>
 #include <utility>
@@ -12,6 +13,8 @@
 
 namespace orvtool {
 namespace {
+
+using SummaryText::line;
 
 using namespace TdOrv;
 
@@ -62,14 +65,6 @@ std::string shown(const std::string& text) {
     }
   }
   return out;
-}
-
-void line(std::string& out, const std::string& label, const std::string& value) {
-  char head[64];
-  std::snprintf(head, sizeof head, "%-22s", label.c_str());
-  out += head;
-  out += value;
-  out += '\n';
 }
 
 } // namespace

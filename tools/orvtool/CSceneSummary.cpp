@@ -1,4 +1,5 @@
 #include "CSceneSummary.h"
+#include "SummaryText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,27 +17,11 @@ namespace {
 
 using namespace TdOrv;
 using Json = nlohmann::ordered_json;
-
-template <class I>
-int countOf(TOrvObjectMgr<I>* collection) {
-  return collection ? collection->getNbObjects() : 0;
-}
+using namespace SummaryText;
 
 const char* lightType(int type) {
   static const char* const kTypes[] = {"point", "spot", "parallel"};
   return type >= 0 && type < 3 ? kTypes[type] : "unknown";
-}
-
-std::string vectorText(const COrvVector& v) {
-  char text[128];
-  std::snprintf(text, sizeof text, "(%g, %g, %g)", v.x, v.y, v.z);
-  return text;
-}
-
-std::string number(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
 }
 
 // Minutes of arc as degrees and minutes, the sign in front: 2932 gives 48°52'.
@@ -53,16 +38,6 @@ std::string zone(int minutes) {
   std::snprintf(text, sizeof text, "%c%02lld:%02lld", m < 0 ? '-' : '+', std::llabs(m) / 60, std::llabs(m) % 60);
   return text;
 }
-
-void line(std::string& out, const std::string& label, const std::string& value) {
-  char head[64];
-  std::snprintf(head, sizeof head, "%-22s", label.c_str());
-  out += head;
-  out += value;
-  out += '\n';
-}
-
-Json vectorJson(const COrvVector& v) { return Json::array({v.x, v.y, v.z}); }
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "CViewsSummary.h"
+#include "SummaryText.h"
 
 #include <cstdio>
 
@@ -13,40 +14,12 @@ namespace {
 
 using namespace TdOrv;
 using Json = nlohmann::ordered_json;
-
-template <class I>
-int countOf(TOrvObjectMgr<I>* collection) {
-  return collection ? collection->getNbObjects() : 0;
-}
-
-std::string textOf(const char* text) { return text ? text : ""; }
+using namespace SummaryText;
 
 const char* viewType(int type) {
   static const char* const kTypes[] = {"front", "plan", "axono"};
   return type >= 0 && type < 3 ? kTypes[type] : "unknown";
 }
-
-std::string vectorText(const COrvVector& v) {
-  char text[128];
-  std::snprintf(text, sizeof text, "(%g, %g, %g)", v.x, v.y, v.z);
-  return text;
-}
-
-std::string number(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
-void line(std::string& out, const std::string& label, const std::string& value) {
-  char head[64];
-  std::snprintf(head, sizeof head, "%-22s", label.c_str());
-  out += head;
-  out += value;
-  out += '\n';
-}
-
-Json vectorJson(const COrvVector& v) { return Json::array({v.x, v.y, v.z}); }
 
 std::vector<CViewsSummary::ParallelView> parallelViewsOf(TOrvObjectMgr<IOrvParallelView>* views) {
   std::vector<CViewsSummary::ParallelView> list;
