@@ -6,9 +6,9 @@
 #include "CLoadedDocument.h"
 #include "Commands.h"
 #include "ExitStatus.h"
+#include "InterchangeOptions.h"
 #include "Report.h"
 #include "interchange/CModelExport.h"
-#include "interchange/CModelImport.h"
 
 namespace orvtool {
 
@@ -22,16 +22,7 @@ int runExport(const std::vector<std::string>& args) {
   if (format.empty()) throw CUsageError("OUT ends in .obj, .gltf, .glb, .ply, .stl or .dae");
 
   CExportSettings settings;
-  if (arguments.has("--unit")) {
-    settings.unit = CModelImport::unitFactor(arguments.value("--unit"));
-    if (settings.unit == 0) throw CUsageError("--unit is m, cm, mm, in or ft");
-  }
-  if (CModelImport::isMetric(out)) settings.unit = 100.0;
-  if (arguments.has("--up")) {
-    const std::string up = arguments.value("--up");
-    if (up != "y" && up != "z") throw CUsageError("--up is y or z");
-    settings.zUp = up == "z";
-  }
+  readUnitAndUp(arguments, out, settings.unit, settings.zUp);
   CLoadedDocument loaded;
   if (!loaded.load(in)) return kExitBadInput;
   CExportCounts counts;

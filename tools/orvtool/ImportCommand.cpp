@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "DocumentSave.h"
 #include "ExitStatus.h"
+#include "InterchangeOptions.h"
 #include "Report.h"
 #include "interchange/CModelImport.h"
 
@@ -22,15 +23,7 @@ int runImport(const std::vector<std::string>& args) {
   if (in == "-") throw CUsageError("import reads a file, not standard input");
 
   CImportSettings settings;
-  if (arguments.has("--unit")) {
-    settings.unit = CModelImport::unitFactor(arguments.value("--unit"));
-    if (settings.unit == 0) throw CUsageError("--unit is m, cm, mm, in or ft");
-  }
-  if (arguments.has("--up")) {
-    const std::string up = arguments.value("--up");
-    if (up != "y" && up != "z") throw CUsageError("--up is y or z");
-    settings.zUp = up == "z";
-  }
+  readUnitAndUp(arguments, in, settings.unit, settings.zUp);
   settings.materials = !arguments.has("--no-materials");
   settings.progress = CToolFeedback::stderrIsTerminal();
   std::string::size_type slash = out.rfind('/');
