@@ -73,6 +73,7 @@ private:
 bool CDocumentLocator::scan(const std::string& path) {
   std::unique_ptr<std::FILE, CFileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return false;
+  mFile = path;
   CFileSource source(file.get());
   CLocatingParser parser(*this);
   try {
@@ -86,7 +87,6 @@ bool CDocumentLocator::scan(const std::string& path) {
     mErrorPlace.path = parser.currentPath();
     mErrorPlace.offset = parser.Offset();
   }
-  fillLines(path);
   return true;
 }
 
@@ -95,14 +95,14 @@ const CTextPlace* CDocumentLocator::firstElement(const std::string& name) const 
   return found == mIndex.end() ? nullptr : &mFirst[found->second];
 }
 
-// Turns the byte offsets into lines and columns in one pass over the file.
-void CDocumentLocator::fillLines(const std::string& path) {
+void CDocumentLocator::fillLines(const std::vector<CTextPlace*>& wanted) const {
   std::vector<CTextPlace*> places;
-  for (CTextPlace& place : mFirst) places.push_back(&place);
-  if (mErrorPlace.offset >= 0) places.push_back(&mErrorPlace);
+  for (CTextPlace* place : wanted)
+    if (place->offset >= 0) places.push_back(place);
+  if (places.empty()) return;
   std::sort(places.begin(), places.end(),
             [](const CTextPlace* a, const CTextPlace* b) { return a->offset < b->offset; });
-  std::unique_ptr<std::FILE, CFileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<std::FILE, CFileCloser> file(std::fopen(mFile.c_str(), "rb"));
   if (!file) return;
   long long offset = 0, line = 1, lineStart = 0;
   std::size_t next = 0;

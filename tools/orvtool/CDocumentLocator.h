@@ -12,7 +12,7 @@ namespace orvtool {
 struct CTextPlace {
   std::string path;     // "/Orv.File/Polygons"
   long long offset = -1;  // byte offset in the file, -1 when unknown
-  long long line = 0;     // 1-based, 0 when unknown
+  long long line = 0;     // 1-based, 0 until filled in
   long long column = 0;   // 1-based byte column
 };
 
@@ -30,9 +30,13 @@ public:
   // The first element of the document, null when it has none.
   const CTextPlace* rootElement() const { return mFirst.empty() ? nullptr : &mFirst.front(); }
 
+  // Fills in line and column of the places from their offsets, in one pass
+  // over the file (only done for the places a report shows).
+  void fillLines(const std::vector<CTextPlace*>& places) const;
+
 private:
   friend class CLocatingParser;
-  void fillLines(const std::string& path);
+  std::string mFile;
 
   std::string mSyntaxError;
   CTextPlace mErrorPlace;

@@ -141,6 +141,11 @@ CFileReport validate(const std::string& path) {
       report.problems.push_back(syntax);
     }
   }
+  if (native) {
+    std::vector<CTextPlace*> places;
+    for (CProblem& found : report.problems) places.push_back(&found.place);
+    locator.fillLines(places);
+  }
   return report;
 }
 
