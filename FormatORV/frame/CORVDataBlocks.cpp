@@ -15,6 +15,9 @@
 #include "XCXMLTree.h"
 
 namespace TdOrv {
+namespace {
+constexpr int kGeometryChunk = 1 << 16;
+} // namespace
 
 bool CORV::ReadCData(TandrelXML::XIXMLElement* element, TandrelXML::CXMLReadStream* stream) {
   const char* name = element && element->GetName() ? element->GetName() : "";
@@ -64,7 +67,9 @@ void CORV::readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLRead
     if (listed) element->AddData(new CImageProvider(this, image));
   } else if (is("Points") || is("Polygons")) {
     COrvXMLReadStream source(stream);
-    CNumberReader reader(this, &source);
+    // Large chunks: the numbers are parsed in place, and the section is
+    // copied out of the parser's window in long runs.
+    CNumberReader reader(this, &source, kGeometryChunk);
     CGeometryDBIO geometryReader(geometry());
     // The first block of each kind directly under the file element writes
     // all points (polygons) again; another one adds its data and writes none.

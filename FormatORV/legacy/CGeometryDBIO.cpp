@@ -44,6 +44,7 @@ struct TextSource {
   double readDouble() { return reader.readDouble(nullptr); }
   void readVector(COrvVector* out) { reader.readVector(out); }
   bool atEnd() { return false; }  // the database goes on with other sections
+  int readIntRun(int*, int) { return 0; }
 };
 
 // A data block: blanks only.
@@ -57,6 +58,8 @@ struct BlockSource {
   double readDouble() { return reader.readDouble(nullptr); }
   void readVector(COrvVector* out) { reader.readVector(out); }
   bool atEnd() { return reader.atEnd(); }
+  // Plain point indexes (no marker) in a row, read at once.
+  int readIntRun(int* out, int max) { return reader.readIntRun(out, max); }
 };
 
 [[noreturn]] void itemFailed(const char* text, const char* kind, long long index) {
@@ -252,7 +255,16 @@ void CGeometryDBIO::readVertexList(Source& source, CVertexList& vertices) {
   if (count < 0) raiseError(kBadVertexCount);
   // One allocation for the usual contour; a long one grows as it is read.
   if (count > vertices.capacity() && count <= kVertexReserveLimit) vertices.reserve(count);
-  for (int i = 0; i < count; ++i) {
+  constexpr int kRun = 16;
+  int run[kRun];
+  for (int i = 0; i < count;) {
+    // Vertices without markers in a row, read at once; a vertex with a
+    // marker (or one not lying in the reader's buffer) is read below.
+    int wanted = count - i < kRun ? count - i : kRun;
+    int plain = source.readIntRun(run, wanted);
+    for (int k = 0; k < plain; ++k) vertices.append()->point = run[k];
+    i += plain;
+    if (plain == wanted) continue;
     COrvVertex* vertex = vertices.append();
     int c = source.next();
     if (c == 'I') {
@@ -267,6 +279,7 @@ void CGeometryDBIO::readVertexList(Source& source, CVertexList& vertices) {
     }
     source.back(c);
     vertex->point = source.readInt();
+    ++i;
   }
 }
 

@@ -26,10 +26,38 @@ bool COrvXMLReadStream::refill() {
   return true;
 }
 
+void COrvXMLReadStream::keepTail(const unsigned char* bytes, int count) {
+  if (count >= kKeep) {
+    std::memcpy(mWindow, bytes + count - kKeep, kKeep);
+    mFill = kKeep;
+  } else {
+    int old = mFill < kKeep - count ? mFill : kKeep - count;
+    std::memmove(mWindow, mWindow + mFill - old, static_cast<std::size_t>(old));
+    std::memcpy(mWindow + old, bytes, static_cast<std::size_t>(count));
+    mFill = old + count;
+  }
+  mIndex = mFill;
+}
+
 int COrvXMLReadStream::read(void* buffer, int size) {
   unsigned char* out = static_cast<unsigned char*>(buffer);
   int delivered = 0;
   while (delivered < size) {
+    if (mIndex >= mFill && size - delivered >= kWindow) {
+      // A large request bypasses the window: the source fills the caller's
+      // buffer at once, and the window keeps the last bytes for steps back.
+      int got = 0;
+      try {
+        got = mSource->Read(out + delivered, size - delivered);
+      } catch (...) {
+        got = 0;
+      }
+      if (got <= 0) break;
+      if (got > size - delivered) got = size - delivered;
+      keepTail(out + delivered, got);
+      delivered += got;
+      continue;
+    }
     if (mIndex >= mFill && !refill()) break;
     int n = mFill - mIndex;
     if (n > size - delivered) n = size - delivered;

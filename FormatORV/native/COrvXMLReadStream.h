@@ -1,5 +1,7 @@
 // Reads a data block through a 1024-byte window that keeps its last 512 bytes
-// when it slides, so that the token reader can step back a few bytes.
+// when it slides, so that the token reader can step back a few bytes. A read
+// of a window or more with the window used up goes straight to the caller's
+// buffer; the window then keeps the last 512 bytes of it.
 #pragma once
 #include "COrvXMLStream.h"
 
@@ -22,6 +24,9 @@ public:
 
 private:
   bool refill();
+  // After a read past the window: the window holds the last kKeep bytes
+  // delivered (fewer when fewer were ever delivered), all used up.
+  void keepTail(const unsigned char* bytes, int count);
 
   TandrelXML::CXMLReadStream* mSource;
   int mPosition = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <fast_float/fast_float.h>
 
@@ -27,19 +28,63 @@ inline bool isDigit(int c) { return static_cast<unsigned>(c - '0') <= 9u; }
 inline bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 inline int lower(int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
+// Bytes behind the chunk, so that eight bytes can be loaded at any position
+// inside it.
+constexpr int kPadding = 16;
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && (defined(__GNUC__) || defined(__clang__))
+constexpr bool kEightAtOnce = true;
+inline int lowestSetByte(std::uint64_t bits) { return __builtin_ctzll(bits) >> 3; }
+#else
+constexpr bool kEightAtOnce = false;
+inline int lowestSetByte(std::uint64_t) { return 0; }
+#endif
+
+// The decimal digits at `p`, at most eight, taken as one 64-bit word: their
+// number, and their value in `value`. Bytes after the first non-digit do not
+// matter (they may lie beyond the valid bytes of the buffer).
+inline int eightDigits(const unsigned char* p, std::uint64_t* value) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  const std::uint64_t x = word ^ 0x3030303030303030ull;  // digits become 0..9
+  // A byte is no digit when its high half is set or adding 6 carries into it.
+  const std::uint64_t other = (x | (x + 0x0606060606060606ull)) & 0xF0F0F0F0F0F0F0F0ull;
+  const int n = other ? lowestSetByte(other) : 8;
+  if (n == 0) return 0;
+  // The n digits to the top of the word (leading zeros below), then pairs,
+  // quads and the whole eight combined.
+  std::uint64_t d = x << (8 * (8 - n));
+  d = d * 10 + (d >> 8);
+  d = (((d & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+       (((d >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
+      32;
+  *value = d;
+  return n;
+}
+
+const std::uint64_t kIntPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
 } // namespace
 
-CNumberReader::CNumberReader(IDocument* document, COrvStream* source)
-    : mDocument(document), mSource(source), mIndex(0), mFill(0), mEnded(false) {
+CNumberReader::CNumberReader(IDocument* document, COrvStream* source, int chunkSize)
+    : mDocument(document),
+      mSource(source),
+      mChunk(chunkSize > 0 ? chunkSize : 1),
+      mBuffer(nullptr),
+      mIndex(0),
+      mFill(0),
+      mEnded(false) {
   if (!source) raiseNullPointer("Data block stream is NULL");
+  mStorage.assign(static_cast<std::size_t>(mChunk) + kPadding, 0);
+  mBuffer = mStorage.data();
 }
 
 bool CNumberReader::refill() {
   if (mEnded) return false;
-  int given = mSource->read(mBuffer, kBufferSize);
-  if (given < kBufferSize) mEnded = true;
+  int given = mSource->read(mBuffer, mChunk);
+  if (given < mChunk) mEnded = true;
   if (given <= 0) return false;
-  if (given > kBufferSize) given = kBufferSize;
+  if (given > mChunk) given = mChunk;
   mFill = given;
   mIndex = 0;
   return true;
@@ -53,25 +98,46 @@ void CNumberReader::endNumber(int c, const char* error) {
   if (c != -1 && !isBlank(c)) raiseError(error);
 }
 
-int CNumberReader::readInt() {
-  {
-    // Quick path: the number and the blank after it lie in the buffer.
-    const unsigned char* p = mBuffer + mIndex;
-    const unsigned char* end = mBuffer + mFill;
-    while (p < end && isBlank(*p)) ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    if (p < end && isDigit(*p)) {
-      long long magnitude = 0;
-      for (; p < end && isDigit(*p); ++p)
-        if (magnitude < kIntLimit) magnitude = magnitude * 10 + (*p - '0');
-      if (p < end && isBlank(*p)) {
-        mIndex = static_cast<int>(p + 1 - mBuffer);
-        if (negative) return magnitude >= kIntLimit ? INT32_MIN : static_cast<int>(-magnitude);
-        return magnitude >= kIntLimit ? INT32_MAX : static_cast<int>(magnitude);
-      }
+inline bool CNumberReader::quickInt(int* value) {
+  const unsigned char* p = mBuffer + mIndex;
+  const unsigned char* end = mBuffer + mFill;
+  while (p < end && isBlank(*p)) ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p >= end) return false;
+  if (kEightAtOnce) {
+    // Up to seven digits at once: far inside the int range.
+    std::uint64_t magnitude;
+    const int n = eightDigits(p, &magnitude);
+    if (n > 0 && n < 8 && p + n < end && isBlank(p[n])) {
+      mIndex = static_cast<int>(p + n + 1 - mBuffer);
+      *value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+      return true;
     }
   }
+  if (!isDigit(*p)) return false;
+  long long magnitude = 0;
+  for (; p < end && isDigit(*p); ++p)
+    if (magnitude < kIntLimit) magnitude = magnitude * 10 + (*p - '0');
+  if (p >= end || !isBlank(*p)) return false;
+  mIndex = static_cast<int>(p + 1 - mBuffer);
+  if (negative)
+    *value = magnitude >= kIntLimit ? INT32_MIN : static_cast<int>(-magnitude);
+  else
+    *value = magnitude >= kIntLimit ? INT32_MAX : static_cast<int>(magnitude);
+  return true;
+}
+
+int CNumberReader::readIntRun(int* out, int max) {
+  int count = 0;
+  while (count < max && quickInt(out + count)) ++count;
+  return count;
+}
+
+int CNumberReader::readInt() {
+  // Quick path: the number and the blank after it lie in the buffer.
+  int quick;
+  if (quickInt(&quick)) return quick;
   int c = nextNonBlank();
   bool negative = false;
   if (c == '+' || c == '-') {
@@ -105,6 +171,28 @@ double CNumberReader::readDouble(bool* hadPoint) {
     while (p < end && isBlank(*p)) ++p;
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (kEightAtOnce && p < end) {
+      // Up to seven integer and seven fraction digits, eight at a time.
+      std::uint64_t whole, part = 0;
+      const int n = eightDigits(p, &whole);
+      if (n > 0 && n < 8) {
+        const unsigned char* q = p + n;
+        int fraction = 0;
+        bool point = false;
+        if (q < end && *q == '.') {
+          point = true;
+          fraction = eightDigits(q + 1, &part);
+          q += 1 + fraction;
+        }
+        const std::uint64_t mantissa = whole * kIntPowersOfTen[fraction] + part;
+        if (fraction < 8 && q < end && isBlank(*q) && mantissa <= kExactMantissa) {
+          mIndex = static_cast<int>(q + 1 - mBuffer);
+          if (point && hadPoint) *hadPoint = true;
+          double value = static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[fraction];
+          return negative ? -value : value;
+        }
+      }
+    }
     if (p < end && isDigit(*p)) {
       // Every digit counts, leading zeros too: at most 19 keep the mantissa
       // exact in 64 bits (longer texts take the way below).

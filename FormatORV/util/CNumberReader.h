@@ -1,10 +1,12 @@
-// The light number reader of the point and polygon data blocks: one 1024-byte
-// buffer over the block's stream, no comments, no tokens, no allocation.
+// The light number reader of the point and polygon data blocks: one buffer
+// over the block's stream (1024 bytes unless the reader is given another
+// chunk size), no comments, no tokens, no per-number allocation.
 // A number ends at a blank or at the end of the block; any other byte after
 // it fails the read instead of being taken for a separator. Decimals read as
 // the nearest double.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "OrvTypes.h"
 
@@ -15,8 +17,9 @@ class IDocument;
 
 class CNumberReader {
 public:
-  // The source is not owned and must not be null.
-  CNumberReader(IDocument* document, COrvStream* source);
+  // The source is not owned and must not be null. The source is asked for
+  // `chunkSize` bytes at a time (at least 1).
+  CNumberReader(IDocument* document, COrvStream* source, int chunkSize = kBufferSize);
   CNumberReader(const CNumberReader&) = delete;
   CNumberReader& operator=(const CNumberReader&) = delete;
 
@@ -53,6 +56,10 @@ public:
   }
   // Three numbers, then the document's read conversion.
   void readVector(COrvVector* out);
+  // Up to `max` integers as readInt reads them, as long as each is a plain
+  // one (optional sign, digits, a blank) lying in the buffer; stops without
+  // consuming anything else. Returns how many were read.
+  int readIntRun(int* out, int max);
 
   static constexpr int kBufferSize = 1024;
 
@@ -62,10 +69,15 @@ private:
   // The end of a number: a blank (consumed) or the end of the block.
   void endNumber(int c, const char* error);
   double slowDecimal(const char* text, int length);
+  // A plain integer lying wholly in the buffer, with its blank: consumed and
+  // true; otherwise nothing consumed and false.
+  bool quickInt(int* value);
 
   IDocument* mDocument;
   COrvStream* mSource;
-  unsigned char mBuffer[kBufferSize];
+  int mChunk;
+  std::vector<unsigned char> mStorage;  // the chunk and a few zero bytes behind it
+  unsigned char* mBuffer;
   int mIndex;
   int mFill;
   bool mEnded;
