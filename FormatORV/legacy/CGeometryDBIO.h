@@ -22,6 +22,7 @@ namespace TdOrv {
 
 class COrvExtStorage;
 class CNumberReader;
+class CProgressMeter;
 class CReader;
 class CTextBatch;
 class CWriter;
@@ -44,6 +45,10 @@ struct CGeometryPlace {
   CPolygonList* polygons = nullptr;  // used without storage
   COrvExtStorage* storage = nullptr; // null: the lists above
   int materialCount = 0;             // for the material check of written polygons
+  // Data blocks of at least this many points or polygons are read ahead on
+  // a worker thread, in pieces of readAheadChunk bytes.
+  int readAheadFrom = 8192;
+  int readAheadChunk = 1 << 17;
 };
 
 class CGeometryDBIO {
@@ -85,6 +90,11 @@ private:
   void readPolygon(Source& source, CPolygon& polygon);
   template <class Source>
   void readVertexList(Source& source, CVertexList& vertices);
+  // The items read ahead (CBlockAhead) from the reader of a data block,
+  // handed over as the usual reader does; returns how many.
+  int readPointsAhead(CNumberReader& reader, int count, CProgressMeter& meter);
+  int readPolygonsAhead(CNumberReader& reader, int count, CProgressMeter& meter, CPolygon& scratch);
+  void deliverPoint(COrvVector& point, int index);
 
   // False (after reporting why) when the polygon cannot be written.
   bool writePolygon(CTextBatch& text, CPolygon& polygon, int pointCount);

@@ -1,0 +1,280 @@
+#include "CBlockAhead.h"
+
+#include <cstring>
+
+#include "CNumberReader.h"
+#include "QuickNumber.h"
+
+namespace TdOrv {
+namespace {
+
+using QuickNumber::kOther;
+using QuickNumber::kRead;
+using QuickNumber::kSpanEnd;
+using QuickNumber::Outcome;
+
+// Chunks queued ahead of the worker.
+constexpr std::size_t kMaxQueued = 4;
+// Zero bytes behind the text: QuickNumber reads eight bytes at a time.
+constexpr std::size_t kPadding = 16;
+
+const unsigned char* skipBlanks(const unsigned char* p, const unsigned char* end) {
+  while (p < end && QuickNumber::isBlank(*p)) ++p;
+  return p;
+}
+
+// One point: three numbers.
+Outcome scanPoint(const unsigned char*& at, const unsigned char* end, CBlockAhead::Batch& batch) {
+  const unsigned char* p = at;
+  COrvVector v;
+  bool point;
+  Outcome o;
+  if ((o = QuickNumber::readDouble(p, end, &v.x, &point)) != kRead) return o;
+  if ((o = QuickNumber::readDouble(p, end, &v.y, &point)) != kRead) return o;
+  if ((o = QuickNumber::readDouble(p, end, &v.z, &point)) != kRead) return o;
+  batch.points.push_back(v);
+  at = p;
+  return kRead;
+}
+
+// One vertex list: the count, then per vertex ["I"] ["M" u v] point.
+Outcome scanVertexList(const unsigned char*& p, const unsigned char* end, CBlockAhead::Batch& batch) {
+  int count;
+  Outcome o = QuickNumber::readInt(p, end, &count);
+  if (o != kRead) return o;
+  if (count < 0) return kOther;
+  batch.shapes.push_back(count);
+  for (int i = 0; i < count; ++i) {
+    COrvVertex vertex{0, 0, 0.0f, 0.0f};
+    p = skipBlanks(p, end);
+    if (p == end) return kSpanEnd;
+    if (*p == 'I') {
+      vertex.flags |= ORV_VERTEX_I;
+      p = skipBlanks(p + 1, end);
+      if (p == end) return kSpanEnd;
+    }
+    if (*p == 'M') {
+      vertex.flags |= ORV_VERTEX_MAPPED;
+      ++p;
+      double u, v;
+      bool point;
+      if ((o = QuickNumber::readDouble(p, end, &u, &point)) != kRead) return o;
+      if ((o = QuickNumber::readDouble(p, end, &v, &point)) != kRead) return o;
+      vertex.u = static_cast<float>(u);
+      vertex.v = static_cast<float>(v);
+    }
+    if ((o = QuickNumber::readInt(p, end, &vertex.point)) != kRead) return o;
+    batch.vertices.push_back(vertex);
+  }
+  return kRead;
+}
+
+// One polygon: the kind, the material, for "h" the contours, the lists.
+// Nothing of it stays in the batch unless it was read whole.
+Outcome scanPolygon(const unsigned char*& at, const unsigned char* end, CBlockAhead::Batch& batch) {
+  const std::size_t shapes = batch.shapes.size();
+  const std::size_t vertices = batch.vertices.size();
+  const unsigned char* p = skipBlanks(at, end);
+  Outcome o = kSpanEnd;
+  if (p < end) {
+    const int kind = *p++;
+    int material = 0, contours = 1;
+    if (kind != 'p' && kind != 'o' && kind != 'h') {
+      o = kOther;  // reported by the usual reader
+    } else if ((o = QuickNumber::readInt(p, end, &material)) == kRead &&
+               (kind != 'h' || (o = QuickNumber::readInt(p, end, &contours)) == kRead)) {
+      if (contours < 1) {
+        o = kOther;
+      } else {
+        batch.shapes.push_back(kind);
+        batch.shapes.push_back(material);
+        batch.shapes.push_back(contours);
+        for (int c = 0; c < contours && o == kRead; ++c) o = scanVertexList(p, end, batch);
+      }
+    }
+  }
+  if (o != kRead) {
+    batch.shapes.resize(shapes);
+    batch.vertices.resize(vertices);
+    return o;
+  }
+  at = p;
+  return kRead;
+}
+
+} // namespace
+
+CBlockAhead::CBlockAhead(CNumberReader& reader, Kind kind, int count, int chunkSize)
+    : mReader(reader), mKind(kind), mCount(count), mChunkSize(chunkSize > 0 ? chunkSize : kChunk) {
+  mWorker = std::thread([this] { work(); });
+}
+
+CBlockAhead::~CBlockAhead() {
+  if (!mFinished) {
+    // Unwinding: the worker is stopped where it is; the block has failed.
+    {
+      std::lock_guard<std::mutex> lock(mMutex);
+      mStop = true;
+    }
+    mToWorker.notify_all();
+    if (mWorker.joinable()) mWorker.join();
+  }
+  for (Batch* batch : mAll) delete batch;
+}
+
+void CBlockAhead::feed() {
+  Text chunk;
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!mSpareTexts.empty()) {
+      chunk.swap(mSpareTexts.back());
+      mSpareTexts.pop_back();
+    }
+  }
+  chunk.resize(static_cast<std::size_t>(mChunkSize));
+  int filled = 0;
+  while (filled < mChunkSize) {
+    int got = mReader.readRaw(chunk.data() + filled, mChunkSize - filled);
+    if (got <= 0) {
+      mSourceDone = true;
+      break;
+    }
+    filled += got;
+  }
+  chunk.resize(static_cast<std::size_t>(filled));
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (filled > 0) mChunks.push_back(std::move(chunk));
+    if (mSourceDone) mLastQueued = true;
+  }
+  mToWorker.notify_one();
+}
+
+const CBlockAhead::Batch* CBlockAhead::next() {
+  std::unique_lock<std::mutex> lock(mMutex);
+  if (mCurrent) {
+    mSpare.push_back(mCurrent);
+    mCurrent = nullptr;
+  }
+  for (;;) {
+    if (!mReady.empty()) {
+      mCurrent = mReady.front();
+      mReady.pop_front();
+      return mCurrent;
+    }
+    if (mWorkerDone) break;
+    if (!mSourceDone && mChunks.size() < kMaxQueued) {
+      lock.unlock();
+      feed();
+      lock.lock();
+      continue;
+    }
+    mToCaller.wait(lock, [this] {
+      return !mReady.empty() || mWorkerDone || (!mSourceDone && mChunks.size() < kMaxQueued);
+    });
+  }
+  lock.unlock();
+  finish();
+  return nullptr;
+}
+
+void CBlockAhead::finish() {
+  if (mFinished) return;
+  mFinished = true;
+  if (mWorker.joinable()) mWorker.join();
+  Text back;
+  back.swap(mRest);
+  for (Text& chunk : mChunks) back.insert(back.end(), chunk.begin(), chunk.end());
+  mChunks.clear();
+  if (!back.empty()) mReader.giveBack(back.data(), back.size());
+}
+
+void CBlockAhead::work() {
+  Text text;             // the open item carried over, then the chunk
+  std::size_t used = 0;  // valid bytes of `text`
+  int produced = 0;
+  try {
+    bool last = false;
+    while (!last && produced < mCount) {
+      Text chunk;
+      {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mToWorker.wait(lock, [this] { return mStop || !mChunks.empty() || mLastQueued; });
+        if (mStop) break;
+        if (!mChunks.empty()) {
+          chunk.swap(mChunks.front());
+          mChunks.pop_front();
+        } else {
+          last = true;
+        }
+      }
+      mToCaller.notify_one();  // room for another chunk
+      if (!chunk.empty()) {
+        try {
+          text.resize(used + chunk.size() + kPadding);
+        } catch (...) {
+          // The chunk goes back unread with the rest.
+          std::lock_guard<std::mutex> lock(mMutex);
+          mChunks.push_front(std::move(chunk));
+          throw;
+        }
+        std::memcpy(text.data() + used, chunk.data(), chunk.size());
+        used += chunk.size();
+        std::memset(text.data() + used, 0, kPadding);
+        std::lock_guard<std::mutex> lock(mMutex);
+        mSpareTexts.push_back(std::move(chunk));
+      }
+
+      Batch* batch = nullptr;
+      {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (!mSpare.empty()) {
+          batch = mSpare.back();
+          mSpare.pop_back();
+        }
+      }
+      if (!batch) {
+        batch = new Batch;
+        std::lock_guard<std::mutex> lock(mMutex);
+        mAll.push_back(batch);
+      }
+      batch->points.clear();
+      batch->shapes.clear();
+      batch->vertices.clear();
+      batch->items = 0;
+
+      const unsigned char* p = text.data();
+      const unsigned char* end = p + used;
+      Outcome o = kRead;
+      while (produced < mCount) {
+        o = mKind == kPoints ? scanPoint(p, end, *batch) : scanPolygon(p, end, *batch);
+        if (o != kRead) break;
+        ++produced;
+        ++batch->items;
+      }
+      {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (batch->items > 0)
+          mReady.push_back(batch);
+        else
+          mSpare.push_back(batch);
+      }
+      if (batch->items > 0) mToCaller.notify_one();
+
+      // What is left: an item open at the end of the text, carried into the
+      // next chunk; or where the worker stops.
+      const std::size_t consumed = static_cast<std::size_t>(p - text.data());
+      std::memmove(text.data(), text.data() + consumed, used - consumed);
+      used -= consumed;
+      if (o == kOther || used > kMaxCarry) break;
+    }
+  } catch (...) {
+    // Out of memory: the usual reader takes over from the last whole item.
+  }
+  std::lock_guard<std::mutex> lock(mMutex);
+  mRest.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(used));
+  mWorkerDone = true;
+  mToCaller.notify_one();
+}
+
+} // namespace TdOrv
