@@ -1,5 +1,6 @@
 #include "CBlockAhead.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "CNumberReader.h"
@@ -26,13 +27,18 @@ const unsigned char* skipBlanks(const unsigned char* p, const unsigned char* end
 // One point: three numbers.
 Outcome scanPoint(const unsigned char*& at, const unsigned char* end, CBlockAhead::Batch& batch) {
   const unsigned char* p = at;
-  COrvVector v;
+  double x, y, z;
   bool point;
   Outcome o;
-  if ((o = QuickNumber::readDouble(p, end, &v.x, &point)) != kRead) return o;
-  if ((o = QuickNumber::readDouble(p, end, &v.y, &point)) != kRead) return o;
-  if ((o = QuickNumber::readDouble(p, end, &v.z, &point)) != kRead) return o;
-  batch.points.push_back(v);
+  if ((o = QuickNumber::readDouble(p, end, &x, &point)) != kRead) return o;
+  if ((o = QuickNumber::readDouble(p, end, &y, &point)) != kRead) return o;
+  if ((o = QuickNumber::readDouble(p, end, &z, &point)) != kRead) return o;
+  // Stored field by field: a record built aside and copied whole would be
+  // read back before its parts are written.
+  COrvVector& out = batch.points.emplace_back();
+  out.x = x;
+  out.y = y;
+  out.z = z;
   at = p;
   return kRead;
 }
@@ -45,26 +51,32 @@ Outcome scanVertexList(const unsigned char*& p, const unsigned char* end, CBlock
   if (count < 0) return kOther;
   batch.shapes.push_back(count);
   for (int i = 0; i < count; ++i) {
-    COrvVertex vertex{0, 0, 0.0f, 0.0f};
+    std::uint32_t flags = 0;
+    float u = 0.0f, v = 0.0f;
     p = skipBlanks(p, end);
     if (p == end) return kSpanEnd;
     if (*p == 'I') {
-      vertex.flags |= ORV_VERTEX_I;
+      flags |= ORV_VERTEX_I;
       p = skipBlanks(p + 1, end);
       if (p == end) return kSpanEnd;
     }
     if (*p == 'M') {
-      vertex.flags |= ORV_VERTEX_MAPPED;
+      flags |= ORV_VERTEX_MAPPED;
       ++p;
-      double u, v;
+      double mapU, mapV;
       bool point;
-      if ((o = QuickNumber::readDouble(p, end, &u, &point)) != kRead) return o;
-      if ((o = QuickNumber::readDouble(p, end, &v, &point)) != kRead) return o;
-      vertex.u = static_cast<float>(u);
-      vertex.v = static_cast<float>(v);
+      if ((o = QuickNumber::readDouble(p, end, &mapU, &point)) != kRead) return o;
+      if ((o = QuickNumber::readDouble(p, end, &mapV, &point)) != kRead) return o;
+      u = static_cast<float>(mapU);
+      v = static_cast<float>(mapV);
     }
-    if ((o = QuickNumber::readInt(p, end, &vertex.point)) != kRead) return o;
-    batch.vertices.push_back(vertex);
+    int index;
+    if ((o = QuickNumber::readInt(p, end, &index)) != kRead) return o;
+    COrvVertex& out = batch.vertices.emplace_back();
+    out.point = index;
+    out.flags = flags;
+    out.u = u;
+    out.v = v;
   }
   return kRead;
 }

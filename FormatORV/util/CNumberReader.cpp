@@ -71,6 +71,14 @@ bool CNumberReader::refill() {
 
 int CNumberReader::readRaw(unsigned char* out, int size) {
   if (size <= 0) return 0;
+  if (mIndex == mFill && mPendingAt == mPending.size() && size >= mChunk) {
+    // Nothing held: the source fills the caller's buffer itself.
+    if (mEnded) return 0;
+    int given = mSource->read(out, size);
+    if (given < size) mEnded = true;
+    if (given <= 0) return 0;
+    return given > size ? size : given;
+  }
   if (mIndex == mFill && !refill()) return 0;
   int n = mFill - mIndex < size ? mFill - mIndex : size;
   std::memcpy(out, mBuffer + mIndex, static_cast<std::size_t>(n));

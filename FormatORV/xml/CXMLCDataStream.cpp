@@ -5,12 +5,16 @@
 #include "CXMLParser.h"
 
 namespace TandrelXML {
+namespace {
+const int kLargeRequest = 1 << 14;
+} // namespace
 
 CXMLCDataStream::CXMLCDataStream(CXMLParser& parser)
     : mParser(parser), mChar(-1), mPending(0), mRelease(0), mDone(false), mClosed(false) {}
 
-int CXMLCDataStream::NextByte() {
+int CXMLCDataStream::NextByte(bool large) {
   try {
+    if (large && mParser.mPos >= mParser.mFill) return mParser.RefillLarge();
     return mParser.NextChar();
   } catch (...) {
     // A source that fails while the window is refilled ends the section
@@ -37,7 +41,7 @@ int CXMLCDataStream::Read(void* buffer, int length) {
     if (mDone) break;
     if (mPending == 0 && mParser.mPos < mParser.mFill) {
       // Copy the run up to the next `]` straight from the window.
-      const unsigned char* start = mParser.mWindow + mParser.mPos;
+      const unsigned char* start = mParser.mData + mParser.mPos;
       size_t available = static_cast<size_t>(mParser.mFill - mParser.mPos);
       size_t wanted = static_cast<size_t>(length - count);
       size_t take = available < wanted ? available : wanted;
@@ -50,7 +54,8 @@ int CXMLCDataStream::Read(void* buffer, int length) {
         continue;
       }
     }
-    int c = NextByte();
+    // A large request takes the stream in large pieces.
+    int c = NextByte(length - count >= kLargeRequest);
     if (c < 0) {
       mDone = true;
       break;

@@ -1,5 +1,6 @@
 // The content of one CDATA section, read straight from the parser's window:
-// a `]` is held back while it may belong to the closing "]]>".
+// a `]` is held back while it may belong to the closing "]]>". Requests of
+// 16 KB or more make the parser read its stream in 64 KB pieces.
 #pragma once
 
 #include "CXMLReadStream.h"
@@ -23,7 +24,9 @@ public:
   bool IsClosed() const { return mClosed; }
 
 private:
-  int NextByte();
+  // The next byte of the parser's window; `large`: refilled in one large
+  // piece when it is used up.
+  int NextByte(bool large = false);
 
   CXMLParser& mParser;
   int mChar;      // a byte to deliver after the released `]`, or -1

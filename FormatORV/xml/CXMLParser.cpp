@@ -74,7 +74,7 @@ uint32_t CharacterValue(const char* digits, bool hexadecimal) {
 } // namespace
 
 CXMLParser::CXMLParser()
-    : mCh(-1), mStream(nullptr), mPos(0), mFill(0), mBase(0), mFailedAt(-1), mEnd(false), mBusy(false), mWindow() {}
+    : mCh(-1), mStream(nullptr), mPos(0), mFill(0), mBase(0), mFailedAt(-1), mEnd(false), mBusy(false), mData(mWindow), mWindow() {}
 
 CXMLParser::~CXMLParser() {}
 
@@ -104,6 +104,7 @@ bool CXMLParser::OnEntity(char*) { return false; }
 int CXMLParser::Refill() {
   mBase += mFill;
   mPos = mFill = 0;
+  mData = mWindow;
   if (mEnd || !mStream) return -1;
   int count = mStream->Read(mWindow, sizeof mWindow);
   if (count < static_cast<int>(sizeof mWindow)) mEnd = true;
@@ -114,10 +115,27 @@ int CXMLParser::Refill() {
   return mWindow[0];
 }
 
+int CXMLParser::RefillLarge() {
+  mBase += mFill;
+  mPos = mFill = 0;
+  mData = mWindow;
+  if (mEnd || !mStream) return -1;
+  if (mLarge.size() < static_cast<size_t>(kLargeRead)) mLarge.resize(kLargeRead);
+  int count = mStream->Read(mLarge.data(), kLargeRead);
+  if (count < kLargeRead) mEnd = true;
+  if (count <= 0) return -1;
+  if (count > kLargeRead) count = kLargeRead;
+  mData = mLarge.data();
+  mFill = count;
+  mPos = 1;
+  return mData[0];
+}
+
 void CXMLParser::Reset() {
   mBusy = false;
   mStream = nullptr;
   mPos = mFill = 0;
+  mData = mWindow;
   mEnd = false;
   mCh = -1;
   mOpen.clear();
@@ -129,7 +147,7 @@ void CXMLParser::Reset() {
 void CXMLParser::SkipWhitespace() {
   while (IsWhitespace(mCh)) {
     // The rest of the run straight from the window.
-    while (mPos < mFill && IsWhitespace(mWindow[mPos])) ++mPos;
+    while (mPos < mFill && IsWhitespace(mData[mPos])) ++mPos;
     mCh = NextChar();
   }
 }
@@ -140,8 +158,8 @@ void CXMLParser::ReadName() {
   for (;;) {
     mName.Append(static_cast<char>(mCh));
     int start = mPos;
-    while (mPos < mFill && !kTerminators.mIs[mWindow[mPos]]) ++mPos;
-    mName.Append(mWindow + start, static_cast<size_t>(mPos - start));
+    while (mPos < mFill && !kTerminators.mIs[mData[mPos]]) ++mPos;
+    mName.Append(mData + start, static_cast<size_t>(mPos - start));
     mCh = NextChar();
     if (IsTerminator(mCh)) return;
   }
@@ -154,6 +172,7 @@ void CXMLParser::Parse(CXMLReadStream* stream) {
   mBusy = true;
   mStream = stream;
   mPos = mFill = 0;
+  mData = mWindow;
   mBase = 0;
   mFailedAt = -1;
   mEnd = false;
@@ -396,8 +415,8 @@ void CXMLParser::ParseAttribute() {
     }
     mText.Append(static_cast<char>(mCh));
     int start = mPos;
-    while (mPos < mFill && mWindow[mPos] != quote && mWindow[mPos] != '&') ++mPos;
-    mText.Append(mWindow + start, static_cast<size_t>(mPos - start));
+    while (mPos < mFill && mData[mPos] != quote && mData[mPos] != '&') ++mPos;
+    mText.Append(mData + start, static_cast<size_t>(mPos - start));
     mCh = NextChar();
   }
   mCh = NextChar();
@@ -415,8 +434,8 @@ void CXMLParser::ParseText() {
     }
     mText.Append(static_cast<char>(mCh));
     int start = mPos;
-    while (mPos < mFill && mWindow[mPos] != '<' && mWindow[mPos] != '&') ++mPos;
-    mText.Append(mWindow + start, static_cast<size_t>(mPos - start));
+    while (mPos < mFill && mData[mPos] != '<' && mData[mPos] != '&') ++mPos;
+    mText.Append(mData + start, static_cast<size_t>(mPos - start));
     mCh = NextChar();
   }
   OnText(mText.CStr());

@@ -1,5 +1,5 @@
 // The toolkit's event parser: reads a document from a CXMLReadStream through
-// a 1024-byte window and reports each construct to a virtual callback. The
+// a 1024-byte window (larger inside long CDATA sections) and reports each construct to a virtual callback. The
 // grammar is a lenient subset of XML: bytes in, bytes out, five named
 // entities plus character references, end-tag names not checked, and CDATA
 // sections streamed to OnCData instead of buffered.
@@ -21,6 +21,9 @@ public:
   // Deepest nesting of elements accepted (deeper input is refused, so that
   // trees built from untrusted input stay within what recursion can walk).
   static const int kMaxDepth = 4096;
+  // The piece of the stream read at once inside a long CDATA section that is
+  // read with requests of 16 KB or more.
+  static const int kLargeRead = 1 << 16;
 
   CXMLParser();
   virtual ~CXMLParser();
@@ -56,8 +59,12 @@ protected:
 private:
   friend class CXMLCDataStream;
 
-  int NextChar() { return mPos < mFill ? mWindow[mPos++] : Refill(); }
+  int NextChar() { return mPos < mFill ? mData[mPos++] : Refill(); }
   int Refill();
+  // Refills with kLargeRead bytes at once into a larger window (a long
+  // CDATA section read in large pieces); the parser goes on from there
+  // until it is used up.
+  int RefillLarge();
   void Reset();
 
   void ParseDocument();
@@ -90,6 +97,8 @@ private:
   bool mEnd;
   bool mBusy;
   std::vector<void*> mOpen;
+  unsigned char* mData;  // the window in use: mWindow or mLarge
+  std::vector<unsigned char> mLarge;
   unsigned char mWindow[1024];
 };
 
