@@ -118,7 +118,12 @@ Outcome scanPolygon(const unsigned char*& at, const unsigned char* end, CBlockAh
 
 CBlockAhead::CBlockAhead(CNumberReader& reader, Kind kind, int count, int chunkSize)
     : mReader(reader), mKind(kind), mCount(count), mChunkSize(chunkSize > 0 ? chunkSize : kChunk) {
-  mWorker = std::thread([this] { work(); });
+  try {
+    mWorker = std::thread([this] { work(); });
+  } catch (...) {
+    // No thread to be had: the usual reader reads the whole block.
+    mWorkerDone = true;
+  }
 }
 
 CBlockAhead::~CBlockAhead() {
@@ -169,18 +174,21 @@ const CBlockAhead::Batch* CBlockAhead::next() {
     mCurrent = nullptr;
   }
   for (;;) {
+    // The worker is kept in text first; items are handed over while it has
+    // enough to go on with.
+    const bool room = !mSourceDone && !mWorkerDone && mChunks.size() < kMaxQueued;
+    if (room && (mReady.empty() || mChunks.size() < kMaxQueued / 2)) {
+      lock.unlock();
+      feed();
+      lock.lock();
+      continue;
+    }
     if (!mReady.empty()) {
       mCurrent = mReady.front();
       mReady.pop_front();
       return mCurrent;
     }
     if (mWorkerDone) break;
-    if (!mSourceDone && mChunks.size() < kMaxQueued) {
-      lock.unlock();
-      feed();
-      lock.lock();
-      continue;
-    }
     mToCaller.wait(lock, [this] {
       return !mReady.empty() || mWorkerDone || (!mSourceDone && mChunks.size() < kMaxQueued);
     });
@@ -257,8 +265,8 @@ void CBlockAhead::work() {
 
       const unsigned char* p = text.data();
       const unsigned char* end = p + used;
-      Outcome o = kRead;
-      while (produced < mCount) {
+      Outcome o = used > 0 ? kRead : kSpanEnd;
+      while (used > 0 && produced < mCount) {
         o = mKind == kPoints ? scanPoint(p, end, *batch) : scanPolygon(p, end, *batch);
         if (o != kRead) break;
         ++produced;
@@ -276,7 +284,7 @@ void CBlockAhead::work() {
       // What is left: an item open at the end of the text, carried into the
       // next chunk; or where the worker stops.
       const std::size_t consumed = static_cast<std::size_t>(p - text.data());
-      std::memmove(text.data(), text.data() + consumed, used - consumed);
+      if (consumed > 0) std::memmove(text.data(), text.data() + consumed, used - consumed);
       used -= consumed;
       if (o == kOther || used > kMaxCarry) break;
     }
