@@ -27,18 +27,17 @@ const unsigned char* skipBlanks(const unsigned char* p, const unsigned char* end
 // One point: three numbers.
 Outcome scanPoint(const unsigned char*& at, const unsigned char* end, CBlockAhead::Batch& batch) {
   const unsigned char* p = at;
-  double x, y, z;
+  // Read straight into the record: parts kept aside and copied together
+  // would be read back before they are written.
+  COrvVector& out = batch.points.emplace_back();
   bool point;
   Outcome o;
-  if ((o = QuickNumber::readDouble(p, end, &x, &point)) != kRead) return o;
-  if ((o = QuickNumber::readDouble(p, end, &y, &point)) != kRead) return o;
-  if ((o = QuickNumber::readDouble(p, end, &z, &point)) != kRead) return o;
-  // Stored field by field: a record built aside and copied whole would be
-  // read back before its parts are written.
-  COrvVector& out = batch.points.emplace_back();
-  out.x = x;
-  out.y = y;
-  out.z = z;
+  if ((o = QuickNumber::readDouble(p, end, &out.x, &point)) != kRead ||
+      (o = QuickNumber::readDouble(p, end, &out.y, &point)) != kRead ||
+      (o = QuickNumber::readDouble(p, end, &out.z, &point)) != kRead) {
+    batch.points.pop_back();
+    return o;
+  }
   at = p;
   return kRead;
 }
