@@ -8,7 +8,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_JPEG
+#include <stb/stb_image.h>
+#else
 #include <jpeglib.h>
+#endif
 
 #include "ExportCheck.h"
 #include "FileUrl.h"
@@ -29,6 +36,19 @@ struct Decoded {
   std::vector<unsigned char> rgb;
 };
 
+#ifdef _WIN32
+// The file decoded by stb_image, or not ok.
+Decoded decodeJpeg(const std::string& path) {
+  Decoded out;
+  int channels = 0;
+  unsigned char* rgb = stbi_load(path.c_str(), &out.width, &out.height, &channels, 3);
+  if (rgb == nullptr) return out;
+  out.rgb.assign(rgb, rgb + static_cast<size_t>(out.width) * out.height * 3);
+  stbi_image_free(rgb);
+  out.ok = true;
+  return out;
+}
+#else
 struct JpegErrors {
   jpeg_error_mgr base;
   std::jmp_buf jump;
@@ -67,6 +87,7 @@ Decoded decodeJpeg(const std::string& path) {
   out.ok = true;
   return out;
 }
+#endif
 
 // A texture of width x height pixels of one colour.
 std::string texture(const std::string& name, int width, int height, const std::string& pixel, bool valid = true) {
