@@ -4,6 +4,7 @@
 // with a texture of its own.
 #include <csetjmp>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "FileUrl.h"
 #include "Host.h"
 #include "MaterialOrder.h"
+#include "PlatformPaths.h"
 #include "SceneSave.h"
 
 namespace {
@@ -130,7 +132,7 @@ TEST_F(SceneSave, HostMaterialsTakeTheirNamesColoursAndTextures) {
                               texture("gone.png", 1, 1, "00ff00", false) + "], " + squares(5);
   ASSERT_EQ(save(members), NoError);
   ASSERT_EQ(scene.materials.size(), 5u);
-  const std::string bricks = "file:///" + textureFolder().substr(1) + "/bricks.jpg";
+  const std::string bricks = AddonTest::fileUrlOf(AddonTest::pathIn(textureFolder(), "bricks.jpg"));
   struct Expected {
     const char* name;
     int diffuse[3], specular[3];
@@ -199,8 +201,7 @@ TEST_F(SceneSave, TexturesAreDecodableJpegFilesNamedAfterTheirHostNames) {
                               squares(1, own);
   ASSERT_EQ(save(members), NoError);
   // Texture 1 is never written: one file per texture from 2 on.
-  std::string listing;
-  HostKitTest::runCommand("LC_ALL=C ls '" + textureFolder() + "'", listing);
+  const std::string listing = AddonTest::listing(textureFolder());
   std::string expectedListing;
   std::vector<std::string> sorted;
   for (const Case& c : cases) sorted.push_back(c.file);
@@ -294,28 +295,25 @@ TEST_F(SceneSave, TextureFailuresFailTheExportAndLeaveNoFiles) {
     EXPECT_FALSE(host().processWindowOpen()) << c.what;
   }
   // A later failure removes the images already written, and keeps a folder that was there.
-  std::string listingSink;
-  HostKitTest::runCommand("mkdir '" + textureFolder() + "'", listingSink);
+  std::filesystem::create_directory(textureFolder());
   EXPECT_EQ(save("\"faults\": {\"get3DComponent:7:1\": -1}, " + members), kFailed);
   EXPECT_TRUE(folder.exists("house_Textures"));
   EXPECT_FALSE(folder.exists("house_Textures/bricks.jpg"));
   EXPECT_FALSE(folder.exists("house_Textures/stone.jpg"));
 
   // A texture folder that cannot be created: a file stands in its place.
-  HostKitTest::runCommand("rmdir '" + textureFolder() + "'", listingSink);
+  std::filesystem::remove(textureFolder());
   folder.write("house_Textures", "not a folder");
   EXPECT_EQ(save(members), kFailed);
   EXPECT_EQ(folder.read("house.orv"), "an older file");
   EXPECT_EQ(folder.read("house_Textures"), "not a folder");
 
   // One texture only: the folder is made, and no image written.
-  HostKitTest::runCommand("rm '" + textureFolder() + "'", listingSink);
+  std::filesystem::remove(textureFolder());
   ASSERT_EQ(save(std::string("\"textures\": [") + kNoTexture + "], " + "\"materials\": [{}], " + squares(1)),
             NoError);
-  std::string listing;
-  HostKitTest::runCommand("ls -A '" + textureFolder() + "'", listing);
   EXPECT_TRUE(folder.exists("house_Textures"));
-  EXPECT_EQ(listing, "");
+  EXPECT_EQ(AddonTest::listing(textureFolder()), "");
 }
 
 } // namespace
