@@ -1,8 +1,6 @@
 // orvtool render: pictures of documents built here, compared by content.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -10,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "COrvR.h"
+#include "CPngWriter.h"
 #include "render/CSceneRenderer.h"
 #include "OrvToolFixture.h"
 #include "PngRead.h"
@@ -210,14 +209,9 @@ TEST_F(Render, AFloorRunningBehindTheEyeIsDrawnAtOnce) {
 
 // Writes a 2 x 2 PNG: red, green on the top row, blue, white below.
 void writeChecker(const std::string& file) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = 2;
-  image.height = 2;
-  image.format = PNG_FORMAT_RGB;
-  const unsigned char bytes[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-  ASSERT_TRUE(png_image_write_to_file(&image, file.c_str(), 0, bytes, 0, nullptr));
+  const unsigned int pixels[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+  std::string error;
+  ASSERT_TRUE(orvtool::CPngWriter::write(file, 2, 2, pixels, &error)) << error;
 }
 
 TEST_F(Render, ATexturedQuadShowsItsTextureInTheRightCorners) {
@@ -277,8 +271,9 @@ TEST_F(Render, AllDrawsEveryCameraAndWireframeDrawsEdgesOnly) {
   ASSERT_EQ(writeDocument(document, path("scene.orv")), 0);
   ToolResult all = runTool({"render", path("scene.orv"), "--all", path("views"), "--size", "64x48"});
   EXPECT_EQ(all.status, 0) << all.err;
-  EXPECT_EQ(all.out, path("views") + "/camera-0.png\n" + path("views") + "/camera-1.png\n");
-  PngPixels near = readPng(path("views") + "/camera-0.png"), far = readPng(path("views") + "/camera-1.png");
+  EXPECT_EQ(all.out, path("views") + kSeparator + "camera-0.png\n" + path("views") + kSeparator + "camera-1.png\n");
+  PngPixels near = readPng(path("views") + kSeparator + "camera-0.png");
+  PngPixels far = readPng(path("views") + kSeparator + "camera-1.png");
   ASSERT_TRUE(near.ok && far.ok);
   auto covered = [](const PngPixels& p) {
     int n = 0;
