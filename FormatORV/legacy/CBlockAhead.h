@@ -52,7 +52,7 @@ public:
   // stopped. Then the reader holds the rest of the block again.
   const Batch* next();
 
-  static constexpr int kChunk = 1 << 17;
+  static constexpr int kChunk = 1 << 18;
   // A piece of text the worker keeps across chunks (an item still open at
   // the end of one) beyond this makes it stop.
   static constexpr std::size_t kMaxCarry = 1 << 20;

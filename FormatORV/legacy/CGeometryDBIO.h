@@ -48,7 +48,7 @@ struct CGeometryPlace {
   // Data blocks of at least this many points or polygons are read ahead on
   // a worker thread, in pieces of readAheadChunk bytes.
   int readAheadFrom = 8192;
-  int readAheadChunk = 1 << 17;
+  int readAheadChunk = 1 << 18;
 };
 
 class CGeometryDBIO {
