@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "CNumberReader.h"
 #include "QuickNumber.h"
@@ -18,6 +19,9 @@ using QuickNumber::Outcome;
 constexpr std::size_t kMaxQueued = 4;
 // Zero bytes behind the text: QuickNumber reads eight bytes at a time.
 constexpr std::size_t kPadding = 16;
+// Room in front of a chunk's text for the item left open at the end of the
+// one before, so that the chunk is parsed where it lies.
+constexpr std::size_t kHeadroom = 4096;
 
 const unsigned char* skipBlanks(const unsigned char* p, const unsigned char* end) {
   while (p < end && QuickNumber::isBlank(*p)) ++p;
@@ -147,17 +151,18 @@ void CBlockAhead::feed() {
       mSpareTexts.pop_back();
     }
   }
-  chunk.resize(static_cast<std::size_t>(mChunkSize));
+  chunk.resize(kHeadroom + static_cast<std::size_t>(mChunkSize) + kPadding);
   int filled = 0;
   while (filled < mChunkSize) {
-    int got = mReader.readRaw(chunk.data() + filled, mChunkSize - filled);
+    int got = mReader.readRaw(chunk.data() + kHeadroom + filled, mChunkSize - filled);
     if (got <= 0) {
       mSourceDone = true;
       break;
     }
     filled += got;
   }
-  chunk.resize(static_cast<std::size_t>(filled));
+  chunk.resize(kHeadroom + static_cast<std::size_t>(filled) + kPadding);
+  std::memset(chunk.data() + kHeadroom + filled, 0, kPadding);
   {
     std::lock_guard<std::mutex> lock(mMutex);
     if (filled > 0) mChunks.push_back(std::move(chunk));
@@ -203,15 +208,63 @@ void CBlockAhead::finish() {
   if (mWorker.joinable()) mWorker.join();
   Text back;
   back.swap(mRest);
-  for (Text& chunk : mChunks) back.insert(back.end(), chunk.begin(), chunk.end());
+  for (Text& chunk : mChunks)
+    back.insert(back.end(), chunk.begin() + kHeadroom, chunk.end() - static_cast<std::ptrdiff_t>(kPadding));
   mChunks.clear();
   if (!back.empty()) mReader.giveBack(back.data(), back.size());
+}
+
+Outcome CBlockAhead::scan(const unsigned char*& p, const unsigned char* end, int& produced) {
+  Batch* batch = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!mSpare.empty()) {
+      batch = mSpare.back();
+      mSpare.pop_back();
+    }
+  }
+  if (!batch) {
+    std::unique_ptr<Batch> made(new Batch);
+    std::lock_guard<std::mutex> lock(mMutex);
+    mAll.push_back(made.get());
+    batch = made.release();
+  }
+  batch->points.clear();
+  batch->shapes.clear();
+  batch->vertices.clear();
+  batch->items = 0;
+  const unsigned char* at = p;
+  Outcome o = at < end ? kRead : kSpanEnd;
+  try {
+    while (at < end && produced + batch->items < mCount) {
+      o = mKind == kPoints ? scanPoint(at, end, *batch) : scanPolygon(at, end, *batch);
+      if (o != kRead) break;
+      ++batch->items;
+    }
+  } catch (...) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mSpare.push_back(batch);
+    throw;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (batch->items > 0)
+      mReady.push_back(batch);
+    else
+      mSpare.push_back(batch);
+  }
+  if (batch->items > 0) mToCaller.notify_one();
+  produced += batch->items;
+  p = at;
+  return o;
 }
 
 void CBlockAhead::work() {
   Text text;             // the open item carried over, then the chunk
   std::size_t used = 0;  // valid bytes of `text`
   int produced = 0;
+  Text rest;             // set when the worker fails
+  bool failed = false;
   try {
     bool last = false;
     while (!last && produced < mCount) {
@@ -228,70 +281,73 @@ void CBlockAhead::work() {
         }
       }
       mToCaller.notify_one();  // room for another chunk
+      // The text to parse: the open item, then the chunk. It is put in front
+      // of the chunk when it fits there, else the chunk goes behind it.
+      unsigned char* begin = text.data();
+      std::size_t length = used;
+      bool inChunk = false;
       if (!chunk.empty()) {
-        try {
-          text.resize(used + chunk.size() + kPadding);
-        } catch (...) {
-          // The chunk goes back unread with the rest.
-          std::lock_guard<std::mutex> lock(mMutex);
-          mChunks.push_front(std::move(chunk));
-          throw;
-        }
-        std::memcpy(text.data() + used, chunk.data(), chunk.size());
-        used += chunk.size();
-        std::memset(text.data() + used, 0, kPadding);
-        std::lock_guard<std::mutex> lock(mMutex);
-        mSpareTexts.push_back(std::move(chunk));
-      }
-
-      Batch* batch = nullptr;
-      {
-        std::lock_guard<std::mutex> lock(mMutex);
-        if (!mSpare.empty()) {
-          batch = mSpare.back();
-          mSpare.pop_back();
+        const std::size_t size = chunk.size() - kHeadroom - kPadding;
+        if (used <= kHeadroom) {
+          begin = chunk.data() + kHeadroom - used;
+          if (used > 0) std::memcpy(begin, text.data(), used);
+          length = used + size;
+          inChunk = true;
+        } else {
+          try {
+            text.resize(used + size + kPadding);
+          } catch (...) {
+            // The chunk goes back unread with the rest.
+            std::lock_guard<std::mutex> lock(mMutex);
+            mChunks.push_front(std::move(chunk));
+            throw;
+          }
+          std::memcpy(text.data() + used, chunk.data() + kHeadroom, size);
+          std::memset(text.data() + used + size, 0, kPadding);
+          begin = text.data();
+          length = used + size;
         }
       }
-      if (!batch) {
-        batch = new Batch;
-        std::lock_guard<std::mutex> lock(mMutex);
-        mAll.push_back(batch);
-      }
-      batch->points.clear();
-      batch->shapes.clear();
-      batch->vertices.clear();
-      batch->items = 0;
 
-      const unsigned char* p = text.data();
-      const unsigned char* end = p + used;
-      Outcome o = used > 0 ? kRead : kSpanEnd;
-      while (used > 0 && produced < mCount) {
-        o = mKind == kPoints ? scanPoint(p, end, *batch) : scanPolygon(p, end, *batch);
-        if (o != kRead) break;
-        ++produced;
-        ++batch->items;
+      const unsigned char* p = begin;
+      Outcome o = kSpanEnd;
+      try {
+        o = scan(p, begin + length, produced);
+      } catch (...) {
+        // Out of memory: the usual reader takes over from the last item
+        // handed over, which is where this text begins.
+        rest.assign(begin, begin + length);
+        failed = true;
+        break;
       }
-      {
-        std::lock_guard<std::mutex> lock(mMutex);
-        if (batch->items > 0)
-          mReady.push_back(batch);
-        else
-          mSpare.push_back(batch);
-      }
-      if (batch->items > 0) mToCaller.notify_one();
 
       // What is left: an item open at the end of the text, carried into the
       // next chunk; or where the worker stops.
-      const std::size_t consumed = static_cast<std::size_t>(p - text.data());
-      if (consumed > 0) std::memmove(text.data(), text.data() + consumed, used - consumed);
-      used -= consumed;
+      const std::size_t consumed = static_cast<std::size_t>(p - begin);
+      const std::size_t left = length - consumed;
+      if (inChunk) {
+        if (text.size() < left + kPadding) text.resize(left + kPadding);
+        if (left > 0) std::memcpy(text.data(), p, left);
+        std::lock_guard<std::mutex> lock(mMutex);
+        mSpareTexts.push_back(std::move(chunk));
+      } else {
+        if (consumed > 0) std::memmove(text.data(), text.data() + consumed, left);
+        if (!chunk.empty()) {
+          std::lock_guard<std::mutex> lock(mMutex);
+          mSpareTexts.push_back(std::move(chunk));
+        }
+      }
+      used = left;
       if (o == kOther || used > kMaxCarry) break;
     }
   } catch (...) {
     // Out of memory: the usual reader takes over from the last whole item.
   }
   std::lock_guard<std::mutex> lock(mMutex);
-  mRest.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(used));
+  if (failed)
+    mRest.swap(rest);
+  else
+    mRest.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(used));
   mWorkerDone = true;
   mToCaller.notify_one();
 }

@@ -21,6 +21,7 @@
 
 #include "COrvPolygon.h"
 #include "OrvTypes.h"
+#include "QuickNumber.h"
 
 namespace TdOrv {
 
@@ -61,6 +62,10 @@ private:
   using Text = std::vector<unsigned char>;
 
   void work();
+  // Turns the text from `p` into one batch of items, handed to the caller
+  // when it holds any; `p` ends after the last item read, `produced` counts
+  // them. How the first item not read ended.
+  QuickNumber::Outcome scan(const unsigned char*& p, const unsigned char* end, int& produced);
   // Reads one chunk from the reader and queues it.
   void feed();
   // Joins the worker and gives what it left, and the chunks it never took,
