@@ -154,7 +154,7 @@ void CGeometryDBIO::readPointList(Source& source, int count, bool block) {
     reserveFor(*mPlace.points, count);
   int i = 0;
   CNumberReader* numbers = source.numbers();
-  if (numbers && block && !toEnd && count >= mPlace.readAheadFrom) i = readPointsAhead(*numbers, count, meter);
+  if (numbers && block && !toEnd && storage && count >= mPlace.readAheadFrom) i = readPointsAhead(*numbers, count, meter);
   for (; toEnd || i < count; ++i) {
     if (block && source.atEnd()) {
       if (toEnd) break;
@@ -220,7 +220,7 @@ void CGeometryDBIO::readPolygonList(Source& source, int count, bool block) {
     reserveFor(*mPlace.polygons, count);
   int i = 0;
   CNumberReader* numbers = source.numbers();
-  if (numbers && block && !toEnd && count >= mPlace.readAheadFrom)
+  if (numbers && block && !toEnd && storage && count >= mPlace.readAheadFrom)
     i = readPolygonsAhead(*numbers, count, meter, scratch);
   for (; toEnd || i < count; ++i) {
     if (block && source.atEnd()) {

@@ -45,8 +45,10 @@ struct CGeometryPlace {
   CPolygonList* polygons = nullptr;  // used without storage
   COrvExtStorage* storage = nullptr; // null: the lists above
   int materialCount = 0;             // for the material check of written polygons
-  // Data blocks of at least this many points or polygons are read ahead on
-  // a worker thread, in pieces of readAheadChunk bytes.
+  // Data blocks of at least this many points or polygons read into an
+  // external storage are read ahead on a worker thread, in pieces of
+  // readAheadChunk bytes (the storage's calls then overlap the parsing;
+  // into the lists the calling thread alone is as quick).
   int readAheadFrom = 8192;
   int readAheadChunk = 1 << 18;
 };

@@ -167,20 +167,29 @@ TEST(LargeGeometryBlocks, FailuresAndWarningsNameTheItemDeepInTheBlock) {
       {"Points", 19000, 2, "1.0.0", "Error \"This is not a number\" while parsing 'Points' data block at point 19000", 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    RecordingFeedback feedback;
-    COrvMgr* doc = COrvMgr::createDocument(&feedback, nullptr);
-    MemoryStream input(withToken(bytes, c.block, c.item, c.token, c.text));
-    EXPECT_EQ(doc->read(&input), c.result) << ::testing::PrintToString(feedback.texts());
-    EXPECT_TRUE(feedback.has(c.message)) << ::testing::PrintToString(feedback.texts());
-    if (c.result == 0 && std::strcmp(c.block, "Points") == 0) {  // the warning's value, and the next point intact
-      EXPECT_EQ(doc->getPoints()->getOrvObject(c.item)->x, 1e30);
-      EXPECT_EQ(doc->getPoints()->getOrvObject(c.item + 1)->x, (c.item + 1) * 0.5);
+    for (bool withStorage : {false, true}) {
+      SCOPED_TRACE(std::string(c.message) + (withStorage ? ", into a storage" : ", into the model"));
+      RecordingFeedback feedback;
+      Storage storage;
+      COrvMgr* doc = COrvMgr::createDocument(&feedback, withStorage ? &storage : nullptr);
+      MemoryStream input(withToken(bytes, c.block, c.item, c.token, c.text));
+      EXPECT_EQ(doc->read(&input), c.result) << ::testing::PrintToString(feedback.texts());
+      EXPECT_TRUE(feedback.has(c.message)) << ::testing::PrintToString(feedback.texts());
+      const bool points = std::strcmp(c.block, "Points") == 0;
+      if (c.result == 0 && points) {  // the warning's value, and the next point intact
+        const COrvVector& at = withStorage ? storage.points[c.item] : *doc->getPoints()->getOrvObject(c.item);
+        const COrvVector& next = withStorage ? storage.points[c.item + 1] : *doc->getPoints()->getOrvObject(c.item + 1);
+        EXPECT_EQ(at.x, 1e30);
+        EXPECT_EQ(next.x, (c.item + 1) * 0.5);
+      }
+      if (c.result == 0) {
+        EXPECT_EQ(withStorage ? static_cast<int>(storage.polygons.size()) : doc->getPolygons()->getNbObjects(), kCount);
+      } else if (withStorage) {
+        // Everything before the failing item was handed over.
+        EXPECT_EQ(static_cast<int>(points ? storage.points.size() : storage.polygons.size()), c.item);
+      }
+      doc->release();
     }
-    if (c.result == 0) {
-      EXPECT_EQ(doc->getPolygons()->getNbObjects(), kCount);
-    }
-    doc->release();
   }
   original->release();
 }
