@@ -17,14 +17,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
-# Header-only libraries from the host system (fast_float, nlohmann-json) are the same for
+# Header-only libraries from the host system (fast_float, nlohmann-json, stb) are the same for
 # every target: reach them through a folder that holds only them, never
 # through /usr/include as a whole.
 set(ORV_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${ORV_HOST_HEADERS})
-foreach(dir fast_float nlohmann)
+foreach(dir fast_float nlohmann stb)
   if(EXISTS /usr/include/${dir} AND NOT EXISTS ${ORV_HOST_HEADERS}/${dir})
     file(CREATE_LINK /usr/include/${dir} ${ORV_HOST_HEADERS}/${dir} SYMBOLIC)
   endif()

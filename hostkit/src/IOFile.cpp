@@ -1,8 +1,8 @@
 #include "IOFile.h"
 
 #include <climits>
-#include <sys/stat.h>
 
+#include "HostFiles.h"
 #include "TypeCreatorSidecar.h"
 
 namespace IO {
@@ -13,9 +13,9 @@ File::File(const Location& location, OnNotFound onNotFound) : mLocation(location
     return;
   }
   std::string path = location.ToFileSystemPath();
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0) {
-    mStatus = S_ISDIR(info.st_mode) ? AccessDenied : NoError;
+  HostKit::PathKind kind = HostKit::pathKind(path);
+  if (kind != HostKit::PathKind::Missing) {
+    mStatus = kind == HostKit::PathKind::Folder ? AccessDenied : NoError;
     return;
   }
   if (onNotFound == Fail) {
@@ -81,9 +81,9 @@ GSErrCode File::SetPosition(UInt64 position) {
 GSErrCode File::GetDataLength(UInt64* length) const {
   if (mStatus != NoError) return mStatus;
   if (mFile != nullptr) std::fflush(mFile);
-  struct stat info;
-  if (::stat(mLocation.ToFileSystemPath().c_str(), &info) != 0) return FileNotFound;
-  if (length != nullptr) *length = static_cast<UInt64>(info.st_size);
+  UInt64 size = 0;
+  if (!HostKit::fileSize(mLocation.ToFileSystemPath(), size)) return FileNotFound;
+  if (length != nullptr) *length = size;
   return NoError;
 }
 

@@ -135,10 +135,16 @@ TEST_F(Dialogs, DisabledItemsIgnoreTheirActionsAndRunningOutCancels) {
 }
 
 TEST_F(Dialogs, TheFileDialogTakesTheNextFileAction) {
+#ifdef _WIN32
+  script("click 8\nfile C:/tmp/template one.orv\nclick 8\nfile -\nclick 8\nclick 1\n");
+  const std::string expected = "C:\\tmp\\template one.orv";
+#else
   script("click 8\nfile /tmp/template one.orv\nclick 8\nfile -\nclick 8\nclick 1\n");
+  const std::string expected = "/tmp/template one.orv";
+#endif
   TestDialog dialog(module);
   EXPECT_TRUE(dialog.Invoke());
-  EXPECT_EQ(dialog.picked, "/tmp/template one.orv");
+  EXPECT_EQ(dialog.picked, expected);
   const std::vector<std::string>& log = HostKit::dialogLog();
   EXPECT_EQ(std::count(log.begin(), log.end(), "file dialog (opt)"), 3);
   EXPECT_EQ(std::count(log.begin(), log.end(), "file dialog cancelled"), 1);
