@@ -1,5 +1,6 @@
 # Cross build for 32-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-i686).
-# The POSIX thread model gives the C++ runtime its std::thread.
+# The POSIX thread model gives the C++ runtime its std::thread; how the
+# runtimes are linked: see the top CMakeLists.txt.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(ORV_MINGW_PREFIX i686-w64-mingw32)
@@ -14,21 +15,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C++ runtime is linked into every module; the unwinder (libgcc_s_dw2-1.dll)
-# and the thread library (libwinpthread-1.dll) are shared and copied beside
-# the programs: with a static unwinder each DLL unwinds only its own frames,
-# and an exception thrown in one module (the host's DLL, out of memory) and
-# caught in another (the add-on) would end the process.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libstdc++")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static-libstdc++")
-foreach(dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE ORV_RUNTIME_DLL OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(EXISTS "${ORV_RUNTIME_DLL}")
-    file(COPY "${ORV_RUNTIME_DLL}" DESTINATION ${CMAKE_BINARY_DIR}/bin)
-  endif()
-endforeach()
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
 # Header-only libraries from the host system (fast_float, nlohmann-json, stb) are the same for
