@@ -8,6 +8,7 @@
 #include "DGDialog.h"
 #include "DGFileDialog.h"
 #include "DialogScript.h"
+#include "GSException.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ public:
   DG::Button select;
   std::vector<std::string> events;
   bool disableBox = false;
+  bool failOnOpen = false;
   std::string picked;
 
 private:
@@ -53,6 +55,7 @@ private:
     events.push_back("opened");
     one.Select();
     if (disableBox) box.Disable();
+    if (failOnOpen) throw GS::GeneralException();
   }
   void ButtonClicked(const DG::ButtonClickEvent& event) override {
     events.push_back("clicked " + std::to_string(event.source->GetId()));
@@ -132,6 +135,21 @@ TEST_F(Dialogs, DisabledItemsIgnoreTheirActionsAndRunningOutCancels) {
             (std::vector<std::string>{"open 7 \"Test\"", "ignored line 1: item 3 is disabled",
                                       "ignored line 2: item 6 has no entry 4", "the actions ran out",
                                       "close cancel"}));
+}
+
+// The observer runs inside the host's library (a DLL of its own on Windows):
+// its exception passes the host's frames and reaches the caller of Invoke.
+TEST_F(Dialogs, AnExceptionOfAnObserverReachesTheCaller) {
+  script("click 1\n");
+  TestDialog dialog(module);
+  dialog.failOnOpen = true;
+  try {
+    dialog.Invoke();
+    ADD_FAILURE() << "Invoke returned";
+  } catch (const GS::GeneralException& e) {
+    EXPECT_STREQ(e.what(), "Logic exception hierarchy root");
+  }
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened"}));
 }
 
 TEST_F(Dialogs, TheFileDialogTakesTheNextFileAction) {

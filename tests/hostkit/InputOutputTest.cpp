@@ -76,6 +76,21 @@ TEST(InputOutput, LocationOperations) {
 #endif
 }
 
+TEST(InputOutput, PositionsBeyondFourGiB) {
+  HostKitTest::TempFolder folder;
+  IO::File file(IO::Location(folder.file("big.bin").c_str()), IO::File::Create);
+  ASSERT_EQ(file.Open(IO::File::WriteEmptyMode), NoError);
+  const UInt64 far = (UInt64(1) << 32) + 5;  // a sparse file
+  ASSERT_EQ(file.SetPosition(far), NoError);
+  ASSERT_EQ(file.WriteBin("x", 1), NoError);
+  UInt64 position = 0, length = 0;
+  ASSERT_EQ(file.GetPosition(&position), NoError);
+  EXPECT_EQ(position, far + 1);
+  ASSERT_EQ(file.GetDataLength(&length), NoError);
+  EXPECT_EQ(length, far + 1);
+  EXPECT_EQ(file.Close(), NoError);
+}
+
 TEST(InputOutput, FilesKeepTypeAndCreatorThroughCopyAndDelete) {
   HostKitTest::TempFolder folder;
   IO::Location location(folder.file("a.opt").c_str());

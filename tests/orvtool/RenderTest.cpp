@@ -228,12 +228,15 @@ std::string fileUrl(const std::string& absolutePath) {
 }
 
 // The texture is found by its name beside the document, or by the file URL
-// of its absolute path anywhere else.
+// of its absolute path anywhere else; PNG and JPEG pictures.
 TEST_F(Render, ATexturedQuadShowsItsTextureInTheRightCorners) {
   ASSERT_TRUE(std::filesystem::create_directory(path("other pictures")));
   writeChecker(path("checker.png"));
   writeChecker(path("other pictures") + kSeparator + "far.png");
-  for (const std::string& url : {std::string("checker.png"), fileUrl(path("other pictures") + kSeparator + "far.png")}) {
+  // The same checker, 16 x 16, as JPEG.
+  writeFile(path("checker.jpg"), fileBytes(std::string(ORV_TEST_DATA) + "/orvtool/checker.jpg"));
+  for (const std::string& url : {std::string("checker.png"), fileUrl(path("other pictures") + kSeparator + "far.png"),
+                                 std::string("checker.jpg")}) {
     document->release();
     document = COrvMgr::createDocument(nullptr);
     ASSERT_NE(document, nullptr);
@@ -268,6 +271,38 @@ TEST_F(Render, ATexturedQuadShowsItsTextureInTheRightCorners) {
     EXPECT_EQ(dominant({0.5, 0, 0.5}), 'g') << url;   // top right
     EXPECT_EQ(dominant({-0.5, 0, -0.5}), 'b') << url; // bottom left
     EXPECT_EQ(dominant({0.5, 0, -0.5}), 'w') << url;  // bottom right
+  }
+}
+
+// A texture that cannot be read (cut short, a size beyond what is loaded,
+// not a picture) leaves the material's own colour, and the picture is drawn.
+TEST_F(Render, AnUnreadableTextureLeavesTheDiffuseColour) {
+  const std::string jpeg = fileBytes(std::string(ORV_TEST_DATA) + "/orvtool/checker.jpg");
+  writeChecker(path("checker.png"));
+  const std::string png = fileBytes(path("checker.png"));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"cut.jpg", jpeg.substr(0, jpeg.size() / 2)},
+      {"cut.png", png.substr(0, png.size() - 20)},
+      {"huge.png", fileBytes(std::string(ORV_TEST_DATA) + "/orvtool/huge-header.png")},
+      {"text.png", "not a picture"},
+  };
+  for (const auto& c : cases) {
+    writeFile(path(c.name), c.bytes);
+    document->release();
+    document = COrvMgr::createDocument(nullptr);
+    ASSERT_NE(document, nullptr);
+    material(COrvColor(255, 255, 255))->setTextureURL(c.name);
+    COrvPolygon* square = polygon({point({-1, 0, -1}), point({1, 0, -1}), point({1, 0, 1}), point({-1, 0, 1})});
+    for (int k = 0; k < 4; ++k) square->getVertices()->getOrvObject(k)->flags |= ORV_VERTEX_MAPPED;
+    camera({0, -4, 0}, {0, 0, 0}, 50);
+    PngPixels picture = render();
+    ASSERT_TRUE(picture.ok) << c.name << ": " << picture.error;
+    const unsigned middle = at(picture, 80, 60);
+    const unsigned r = (middle >> 16) & 0xFF, g = (middle >> 8) & 0xFF, b = middle & 0xFF;
+    EXPECT_TRUE(r == g && g == b && r > 100) << c.name << std::hex << ": " << middle;
   }
 }
 

@@ -18,6 +18,7 @@ struct ProcessOptions {
   bool feedStdin = false;  // standard input is a pipe fed with `stdinBytes` (else the null device)
   std::string stdinBytes;
   bool stderrOnTerminal = false;  // standard error is a pseudo-terminal (POSIX systems only)
+  bool stdoutClosed = false;  // standard output is a pipe that nobody reads: its reading end is closed
 };
 
 class ChildProcess {

@@ -37,6 +37,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   int in[2] = {-1, -1}, out[2], err[2] = {-1, -1};
   if (options.feedStdin) makePipe(in);
   makePipe(out);
+  if (options.stdoutClosed) {  // before the child starts: its first write fails
+    close(out[0]);
+    out[0] = -1;
+  }
   if (options.stderrOnTerminal) {
     if (openpty(&err[0], &err[1], nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
     fcntl(err[0], F_SETFD, FD_CLOEXEC);

@@ -60,6 +60,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     childIn = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
   }
   makePipe(&s.out, &childOut, false);
+  if (options.stdoutClosed) closeHandle(s.out);
   makePipe(&s.err, &childErr, false);
 
   STARTUPINFOA startup = {};
@@ -112,7 +113,7 @@ ProcessResult ChildProcess::finish() {
     });
   }
   std::thread errors(drain, s.err, &result.err);
-  drain(s.out, &result.out);
+  if (s.out) drain(s.out, &result.out);
   errors.join();
   if (feeder.joinable()) feeder.join();
   closeHandle(s.out);

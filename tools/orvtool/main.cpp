@@ -11,6 +11,7 @@
 #endif
 
 #include "CArguments.h"
+#include "ClosedOutput.h"
 #include "COrvMgr.h"
 #include "Commands.h"
 #include "ExitStatus.h"
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
   }
   errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    report(errno == EPIPE ? "output closed" : "cannot write the standard output");
+    report(isClosedOutput(errno, stdout) ? "output closed" : "cannot write the standard output");
     if (status == kExitOk) status = kExitBadInput;
   }
   return status;

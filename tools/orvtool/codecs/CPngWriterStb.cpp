@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "COrvFileStreams.h"
+#include "ClosedOutput.h"
 
 namespace orvtool {
 namespace {
@@ -64,7 +65,7 @@ bool encode(std::FILE* file, int width, int height, const unsigned int* pixels, 
   if (sink.failed || std::ferror(file)) {
     // A failed write says why in the system's words.
     const int failure = sink.failure;
-    *error = failure == EPIPE ? std::string("output closed")
+    *error = isClosedOutput(failure, file) ? std::string("output closed")
                               : failure != 0 ? std::string(std::strerror(failure)) : std::string("write error");
     return false;
   }
@@ -93,7 +94,7 @@ bool CPngWriter::write(const std::string& path, int width, int height, const uns
   if (path == "-") {
     if (!encode(stdout, width, height, pixels, error)) return false;
     if (std::fflush(stdout) != 0) {
-      *error = errno == EPIPE ? "output closed" : std::strerror(errno);
+      *error = isClosedOutput(errno, stdout) ? "output closed" : std::strerror(errno);
       return false;
     }
     return true;
