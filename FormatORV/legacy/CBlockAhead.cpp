@@ -47,20 +47,27 @@ Outcome scanPoint(const unsigned char*& at, const unsigned char* end, CBlockAhea
 }
 
 // One vertex list: the count, then per vertex ["I"] ["M" u v] point.
-Outcome scanVertexList(const unsigned char*& p, const unsigned char* end, CBlockAhead::Batch& batch) {
+Outcome scanVertexList(const unsigned char*& at, const unsigned char* end, CBlockAhead::Batch& batch) {
+  const unsigned char* p = at;
   int count;
   Outcome o = QuickNumber::readInt(p, end, &count);
   if (o != kRead) return o;
   if (count < 0) return kOther;
+  // A list cannot have more vertices than its text has bytes.
+  if (static_cast<std::size_t>(count) > static_cast<std::size_t>(end - p)) return kSpanEnd;
   batch.shapes.push_back(count);
-  for (int i = 0; i < count; ++i) {
+  const std::size_t first = batch.vertices.size();
+  batch.vertices.resize(first + static_cast<std::size_t>(count));
+  COrvVertex* out = batch.vertices.data() + first;
+  for (int i = 0; i < count; ++i, ++out) {
+    while (p < end && QuickNumber::isBlank(*p)) ++p;
+    if (p == end) return kSpanEnd;
     std::uint32_t flags = 0;
     float u = 0.0f, v = 0.0f;
-    p = skipBlanks(p, end);
-    if (p == end) return kSpanEnd;
     if (*p == 'I') {
       flags |= ORV_VERTEX_I;
-      p = skipBlanks(p + 1, end);
+      ++p;
+      while (p < end && QuickNumber::isBlank(*p)) ++p;
       if (p == end) return kSpanEnd;
     }
     if (*p == 'M') {
@@ -75,12 +82,12 @@ Outcome scanVertexList(const unsigned char*& p, const unsigned char* end, CBlock
     }
     int index;
     if ((o = QuickNumber::readInt(p, end, &index)) != kRead) return o;
-    COrvVertex& out = batch.vertices.emplace_back();
-    out.point = index;
-    out.flags = flags;
-    out.u = u;
-    out.v = v;
+    out->point = index;
+    out->flags = flags;
+    out->u = u;
+    out->v = v;
   }
+  at = p;
   return kRead;
 }
 
