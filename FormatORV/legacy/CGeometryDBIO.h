@@ -49,7 +49,7 @@ struct CGeometryPlace {
   // external storage are read ahead on a worker thread, in pieces of
   // readAheadChunk bytes (the storage's calls then overlap the parsing;
   // into the lists the calling thread alone is as quick).
-  int readAheadFrom = 8192;
+  int readAheadFrom = 1 << 17;
   int readAheadChunk = 1 << 18;
 };
 

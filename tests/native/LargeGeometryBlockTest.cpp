@@ -16,7 +16,7 @@ using OrvTest::RecordingFeedback;
 
 namespace {
 
-constexpr int kCount = 20000;
+constexpr int kCount = 140000;  // beyond the size from which blocks are read ahead
 
 // Plain, smoothed and holed polygons, vertices with and without markers,
 // coordinates short and long.
@@ -160,11 +160,11 @@ TEST(LargeGeometryBlocks, FailuresAndWarningsNameTheItemDeepInTheBlock) {
     const char* message;
     int result;
   } cases[] = {
-      {"Polygons", 15000, 1, "x", "Error \"This is not a number\" while parsing 'Polygons' data block at polygon 15000", 1},
-      {"Polygons", 19998, 0, "q", "Polygone type unknown", 0},
-      {"Polygons", 9000, 3, "1.5", "Error \"This is not a integer\" while parsing 'Polygons' data block at polygon 9000", 1},
-      {"Points", 12345, 0, "INF", "INF double.", 0},
-      {"Points", 19000, 2, "1.0.0", "Error \"This is not a number\" while parsing 'Points' data block at point 19000", 1},
+      {"Polygons", 120000, 1, "x", "Error \"This is not a number\" while parsing 'Polygons' data block at polygon 120000", 1},
+      {"Polygons", 139998, 0, "q", "Polygone type unknown", 0},
+      {"Polygons", 90000, 3, "1.5", "Error \"This is not a integer\" while parsing 'Polygons' data block at polygon 90000", 1},
+      {"Points", 123456, 0, "INF", "INF double.", 0},
+      {"Points", 139000, 2, "1.0.0", "Error \"This is not a number\" while parsing 'Points' data block at point 139000", 1},
   };
   for (const Case& c : cases) {
     for (bool withStorage : {false, true}) {
