@@ -283,21 +283,13 @@ int CGeometryDBIO::readPolygonsAhead(CNumberReader& reader, int count, CProgress
     const COrvVertex* vertex = batch->vertices.data();
     for (int k = 0; k < batch->items; ++k, ++i) {
       meter.step(i);
-      CPolygon* polygon = &scratch;
-      if (storage)
-        scratch.reset();
-      else
-        polygon = mPlace.polygons->append();
+      scratch.reset();
       try {
-        fillPolygon(*polygon, shape, vertex);
+        fillPolygon(scratch, shape, vertex);
       } catch (const std::exception& error) {
-        if (!storage) mPlace.polygons->removeObject(mPlace.polygons->getNbObjects() - 1);
         itemFailed(error.what(), "polygon", i);
-      } catch (...) {
-        if (!storage) mPlace.polygons->removeObject(mPlace.polygons->getNbObjects() - 1);
-        throw;
       }
-      if (storage && !storage->putPolygon(mgr, &scratch, i)) raiseError(kStorageCancel);
+      if (!storage->putPolygon(mgr, &scratch, i)) raiseError(kStorageCancel);
     }
   }
   return i;

@@ -93,7 +93,7 @@ private:
   template <class Source>
   void readVertexList(Source& source, CVertexList& vertices);
   // The items read ahead (CBlockAhead) from the reader of a data block,
-  // handed over as the usual reader does; returns how many.
+  // handed over to the storage as the usual reader does; returns how many.
   int readPointsAhead(CNumberReader& reader, int count, CProgressMeter& meter);
   int readPolygonsAhead(CNumberReader& reader, int count, CProgressMeter& meter, CPolygon& scratch);
   void deliverPoint(COrvVector& point, int index);
