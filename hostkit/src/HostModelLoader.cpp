@@ -21,6 +21,7 @@
 #include "HostImageReader.h"
 #include "NlohmannJsonValue.h"
 #if HOSTKIT_HAVE_SIMDJSON
+#include "JsonArraySplit.h"
 #include "SimdJsonValue.h"
 #endif
 
@@ -639,20 +640,22 @@ struct HostModelWalk {
   static void readElements(const Node& root, HostModel& model) {
     if (!root.has("elements")) return;
     Node list = root["elements"];
-    list.forEach([&](const Node& e) {
-      e.requireObject(kElementKeys);
-      HostElement element;
-      if (e.has("bodies")) {
-        Node bodies = e["bodies"];
-        bodies.forEach([&](const Node& b) {
-          HostBody body;
-          if (b.isNull()) body.present = false;
-          else readBody(b, body);
-          element.bodies.push_back(std::move(body));
-        });
-      }
-      model.elements.push_back(std::move(element));
-    });
+    list.forEach([&](const Node& e) { readElement(e, model); });
+  }
+
+  static void readElement(const Node& e, HostModel& model) {
+    e.requireObject(kElementKeys);
+    HostElement element;
+    if (e.has("bodies")) {
+      Node bodies = e["bodies"];
+      bodies.forEach([&](const Node& b) {
+        HostBody body;
+        if (b.isNull()) body.present = false;
+        else readBody(b, body);
+        element.bodies.push_back(std::move(body));
+      });
+    }
+    model.elements.push_back(std::move(element));
   }
 
   static void readLamps(const Node& root, HostModel& model) {
@@ -859,6 +862,47 @@ bool loadWithNlohmann(const std::string& text, const std::string& baseFolder, Ho
       error);
 }
 
+#if HOSTKIT_HAVE_SIMDJSON
+// The elements of a large model are parsed one at a time in the same buffers,
+// which stay warm, instead of the whole text in buffers of several times its
+// size: the root with its elements emptied first, then each element. True
+// when all of it was read; false, with the model untouched, for anything
+// else, which the whole text's reading then reports.
+bool loadByElements(const std::string& text, const std::string& baseFolder, HostModel& model) {
+  JsonArraySplit split;
+  if (!splitRootArray(text, "elements", static_cast<size_t>(kMaxCount), split)) return false;
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  std::string rest = text.substr(0, split.begin) + "[]" + text.substr(split.end);
+  simdjson::dom::object members;
+  if (parser.parse(rest).get(root) != simdjson::SUCCESS || root.get_object().get(members) != simdjson::SUCCESS)
+    return false;
+  // The emptied array must be the root's one member of that name.
+  size_t named = 0;
+  for (simdjson::dom::key_value_pair member : members)
+    if (member.key == "elements") {
+      simdjson::dom::array list;
+      if (member.value.get_array().get(list) != simdjson::SUCCESS || list.size() != 0) return false;
+      ++named;
+    }
+  if (named != 1) return false;
+  using Walk = HostModelWalk<SimdJsonValue>;
+  HostModel read;
+  Walk::readModel(SimdJsonValue(root), baseFolder, read);
+  read.elements.reserve(split.entries.size());
+  const std::string label = "host model.elements[]";
+  for (const auto& entry : split.entries) {
+    simdjson::dom::element element;
+    // The text behind an entry serves as the parser's padding where it is long enough.
+    bool copy = text.capacity() - (entry.first + entry.second) < simdjson::SIMDJSON_PADDING;
+    if (parser.parse(text.data() + entry.first, entry.second, copy).get(element) != simdjson::SUCCESS) return false;
+    Walk::readElement(JsonNode<SimdJsonValue>(SimdJsonValue(element), label), read);
+  }
+  model = std::move(read);
+  return true;
+}
+#endif
+
 } // namespace
 
 bool loadHostModelTextPortable(const std::string& text, const std::string& baseFolder, HostModel& model,
@@ -873,6 +917,9 @@ bool loadHostModelText(const std::string& text, const std::string& baseFolder, H
   // leaves out (integers beyond 64 bits, nesting deeper than 1024 levels, a
   // byte order mark).
   bool parsed = false;
+  std::string ignored;
+  bool byElements = false;
+  if (guarded([&] { byElements = loadByElements(text, baseFolder, model); }, ignored) && byElements) return true;
   bool loaded = guarded(
       [&] {
         simdjson::dom::parser parser;

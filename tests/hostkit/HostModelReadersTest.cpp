@@ -100,6 +100,50 @@ TEST(HostModelReaders, DifferencesBetweenTheParsersGiveTheSameModelOrMessage) {
   EXPECT_EQ(code.model.faults.at("a"), static_cast<GSErrCode>(0x81060001));
 }
 
+// The elements of a model are parsed one at a time when the text is laid out
+// plainly; every other layout is read whole, with the same result.
+TEST(HostModelReaders, ElementsReadOneAtATimeGiveTheResultOfTheWholeText) {
+  const std::string square = R"({"bodies": [{"vertices": [[0,0,0],[1,0,0],[1,1,0]], "polygons": [{"contours": [[0,1,2]]}]}]})";
+  struct Case {
+    std::string text;
+    const char* message;  // null: loaded; empty: refused by the parser (as the portable reader does)
+    size_t elements;
+  } cases[] = {
+      {" \n{ \"materials\" : [ ] ,\r\n \"elements\"\t:\t[ " + square + " ,\n " + square + " ] , \"lamps\": [] }\n", nullptr, 2},
+      {R"({"elements": []})", nullptr, 0},
+      {R"({"elements": [{}], "elements": [{"bodies": [null]}, {}]})", nullptr, 2},
+      {R"({"\u0065lements": [{}], "elements": [{"bodies": [null]}]})", nullptr, 1},
+      {R"({"elements": [{"bodies": [null]}], "\u0065lements": [{}, {}, {}]})", nullptr, 3},
+      {R"({"elements": [{"bodies": [null]}], "\u0065lements": []})", nullptr, 0},
+      {R"({"elements": [{"bodies": [], "x]\"}[": 1}]})", "host model.elements[0]: unknown member \"x]\"}[\"", 0},
+      {R"({"elements": {"bodies": []}})", "host model.elements: an array is expected", 0},
+      {R"({"elements": [{}, 1]})", "host model.elements[1]: an object is expected", 0},
+      {R"({"elements": [{}, {"bodies": [{}]}]})", "host model.elements[1].bodies[0]: member \"vertices\" is missing", 0},
+      {R"({"x": {"elements": [1]}})", "host model: unknown member \"x\"", 0},
+      {R"({"elements": [{},]})",
+       "[json.exception.parse_error.101] parse error at line 1, column 18: syntax error while parsing value - "
+       "unexpected ']'; expected '[', '{', or a literal", 0},
+      {R"({"elements": [{}, {]})", "", 0},
+      {R"({"elements": [{}]} {})", "", 0},
+      {R"({"elements": [{} {}]})", "", 0},
+      {R"({"elements": [{"bodies": [{"vertices": [[0,0,0]], "polygons": [}]}]})", "", 0},
+      {R"({"elements": [{}], "lamps": [)", "", 0},
+  };
+  for (const Case& c : cases) {
+    Outcome fast = loadWith(false, c.text);
+    EXPECT_EQ(fast.loaded, c.message == nullptr) << c.text << "\n" << fast.error;
+    if (fast.loaded) {
+      EXPECT_EQ(fast.model.elements.size(), c.elements) << c.text;
+    } else if (*c.message != '\0') {
+      EXPECT_EQ(fast.error, c.message) << c.text;
+    } else {
+      EXPECT_NE(fast.error.find("[json.exception.parse_error.101]"), std::string::npos) << c.text << "\n" << fast.error;
+    }
+    expectSameOutcome(c.text);
+  }
+  EXPECT_FALSE(loadWith(false, cases[2].text).model.elements[0].bodies[0].present);
+}
+
 TEST(HostModelReaders, SampleModelsLoadTheSameThroughBothParsers) {
   for (const char* folder : {ORV_TEST_DATA "/../../samples", ORV_TEST_DATA "/../../fuzz/seeds/export"}) {
     std::string text = readText(std::string(folder) + "/house.json");
