@@ -44,7 +44,7 @@ constexpr size_t kJsonPadding = 0;
 
 // The members each object of a host model file may have, one a line; any
 // other member is refused with its name.
-using Keys = std::vector<const char*>;
+using Keys = std::vector<std::string_view>;
 
 const Keys kRootKeys{
     "application",
@@ -231,19 +231,18 @@ public:
   // A member that is present, null included: a null member is a wrongly typed value, not a default.
   bool has(const char* key) const {
     V found;
-    return mValue.isObject() && mValue.find(key, found);
+    return find(key, found);
   }
   // The member named key, if there is one (as has(key)).
   bool member(const char* key, std::optional<JsonNode>& out) const {
     V found;
-    if (!mValue.isObject() || !mValue.find(key, found)) return false;
+    if (!find(key, found)) return false;
     out.emplace(JsonNode(found, this, key, 0));
     return true;
   }
   JsonNode operator[](const char* key) const {
     V found;
-    if (!mValue.isObject() || !mValue.find(key, found))
-      fail(where(), std::string("member \"") + key + "\" is missing");
+    if (!find(key, found)) fail(where(), std::string("member \"") + key + "\" is missing");
     return JsonNode(found, this, key, 0);
   }
   JsonNode at(size_t i) const { return JsonNode(mValue.at(i), this, nullptr, i); }
@@ -259,17 +258,27 @@ public:
   }
   // An object whose members are all named in keys; the first unknown one in
   // key order is named.
+  // The members found are noted, so that looking for an absent one by the
+  // same name costs no search.
   void requireObject(const Keys& keys) const {
     requireObject();
     std::string_view unknown;
     bool any = false;
+    std::uint32_t present = 0;
     mValue.forEachKey([&](std::string_view name) {
-      for (const char* key : keys)
-        if (name == key) return;
+      for (size_t j = 0; j < keys.size(); ++j)
+        if (name == keys[j]) {
+          present |= std::uint32_t(1) << (j & 31);
+          return;
+        }
       if (!any || name < unknown) unknown = name;
       any = true;
     });
     if (any) fail(where(), "unknown member \"" + std::string(unknown) + "\"");
+    if (keys.size() <= 32) {
+      mKeys = &keys;
+      mPresent = present;
+    }
   }
   size_t arraySize(Int64 limit = kMaxCount) const {
     if (!mValue.isArray()) fail(where(), "an array is expected");
@@ -337,11 +346,26 @@ private:
   JsonNode(V value, const JsonNode* parent, const char* key, size_t index)
       : mValue(value), mParent(parent), mKey(key), mIndex(index) {}
 
+  bool find(const char* key, V& found) const {
+    if (!mValue.isObject()) return false;
+    if (mKeys) {
+      // The walk names members with the literals of the key lists.
+      for (size_t j = 0; j < mKeys->size(); ++j)
+        if ((*mKeys)[j].data() == key) {
+          if (!(mPresent >> j & 1)) return false;
+          break;
+        }
+    }
+    return mValue.find(key, found);
+  }
+
   V mValue;
   const JsonNode* mParent = nullptr;     // none for the root
   const char* mKey = nullptr;            // the member name under the parent, else
   size_t mIndex = 0;                     // the index in the parent array
   const std::string* mLabel = nullptr;   // the root's name
+  mutable const Keys* mKeys = nullptr;   // the members checked by requireObject(keys),
+  mutable std::uint32_t mPresent = 0;    // and which of them are present
 };
 
 void copyName(char* out, size_t size, const std::string& utf8) {

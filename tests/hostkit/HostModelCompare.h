@@ -1,5 +1,5 @@
 // Whether two host models hold the same content, field by field (the host's
-// API records as bytes: both sides fill them from value-initialised records). Gives the first
+// API records whose fields leave no gaps as bytes). Gives the first
 // difference found, for a test message or a fuzz report.
 #pragma once
 #include <cstring>
@@ -36,6 +36,22 @@ inline bool sameBody(const HostKit::HostBody& a, const HostKit::HostBody& b) {
       return false;
   }
   return true;
+}
+
+// Records with gaps between their fields, compared field by field.
+inline bool sameSet(const API_CamSetType& a, const API_CamSetType& b) {
+  return sameBytes(a.name, b.name) && a.inUse == b.inUse && a.kind == b.kind && a.firstCamera == b.firstCamera;
+}
+
+inline bool sameCamera(const API_CameraType& a, const API_CameraType& b) {
+  const double* x[] = {&a.eyeX, &a.eyeY, &a.eyeZ, &a.targetX, &a.targetY, &a.targetZ, &a.roll, &a.viewAngle,
+                       &a.centerX, &a.centerY, &a.centerZ, &a.radius, &a.objectViewAngle};
+  const double* y[] = {&b.eyeX, &b.eyeY, &b.eyeZ, &b.targetX, &b.targetY, &b.targetZ, &b.roll, &b.viewAngle,
+                       &b.centerX, &b.centerY, &b.centerZ, &b.radius, &b.objectViewAngle};
+  for (size_t i = 0; i < sizeof x / sizeof x[0]; ++i)
+    if (!sameBytes(*x[i], *y[i])) return false;
+  return sameBytes(a.name, b.name) && a.nextCamera == b.nextCamera && a.horizontalViews == b.horizontalViews &&
+         a.verticalViews == b.verticalViews;
 }
 
 } // namespace compare_detail
@@ -86,13 +102,13 @@ inline std::string differenceOf(const HostKit::HostModel& a, const HostKit::Host
   }
   if (a.cameraSets.size() != b.cameraSets.size()) return "cameraSets";
   for (size_t i = 0; i < a.cameraSets.size(); ++i)
-    if (a.cameraSets[i].present != b.cameraSets[i].present || !sameBytes(a.cameraSets[i].record, b.cameraSets[i].record))
+    if (a.cameraSets[i].present != b.cameraSets[i].present || !sameSet(a.cameraSets[i].record, b.cameraSets[i].record))
       return "cameraSets";
   if (a.cameras.size() != b.cameras.size()) return "cameras";
   for (size_t i = 0; i < a.cameras.size(); ++i) {
     const HostKit::HostCamera& c = a.cameras[i];
     const HostKit::HostCamera& d = b.cameras[i];
-    if (c.present != d.present || !sameBytes(c.record, d.record) || c.links.size() != d.links.size()) return "cameras";
+    if (c.present != d.present || !sameCamera(c.record, d.record) || c.links.size() != d.links.size()) return "cameras";
     for (size_t k = 0; k < c.links.size(); ++k)
       if (!sameBytes(c.links[k], d.links[k])) return "cameras";
   }
