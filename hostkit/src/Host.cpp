@@ -11,9 +11,11 @@
 
 namespace HostKit {
 
+// The host lives as long as the process: a large model's memory goes back with
+// the process rather than block by block at its end.
 Host& host() {
-  static Host instance;
-  return instance;
+  static Host* instance = new Host;
+  return *instance;
 }
 
 void Host::reset(const HostModel& model) { reset(HostModel(model)); }
