@@ -620,7 +620,8 @@ struct HostModelWalk {
       body.polygons.reserve(polygons.arraySize());
       polygons.forEach([&](const Node& p) {
         p.requireObject(kPolygonKeys);
-        HostPolygon polygon;
+        // Read in place: a failure drops the whole model.
+        HostPolygon& polygon = body.polygons.emplace_back();
         if (rawEdges) {
           Node list = p["edges"];
           list.forEach([&](const Node& entry) {
@@ -632,11 +633,10 @@ struct HostModelWalk {
           if (contours.arraySize() == 0) fail(contours.where(), "a polygon needs a contour");
           polygon.contours.reserve(contours.arraySize());
           contours.forEach([&](const Node& contour) {
-            std::vector<Int32> ring;
+            std::vector<Int32>& ring = polygon.contours.emplace_back();
             ring.reserve(contour.arraySize());
             contour.forEach([&](const Node& vertex) { ring.push_back(static_cast<Int32>(vertex.integer(0, nVert - 1))); });
             if (ring.size() < 2) fail(contour.where(), "a contour needs at least 2 vertices");
-            polygon.contours.push_back(std::move(ring));
           });
         }
         polygon.material = int32(p, "material", 1);
@@ -655,7 +655,6 @@ struct HostModelWalk {
           });
           polygon.convexPartsGiven = true;
         }
-        body.polygons.push_back(std::move(polygon));
       });
     }
     body.build();
@@ -887,11 +886,11 @@ bool loadWithNlohmann(const std::string& text, const std::string& baseFolder, Ho
 }
 
 #if HOSTKIT_HAVE_SIMDJSON
-// The elements of a large model are parsed one at a time in the same buffers,
-// which stay warm, instead of the whole text in buffers of several times its
-// size: the root with its elements emptied first, then each element. True
-// when all of it was read; false, with the model untouched, for anything
-// else, which the whole text's reading then reports.
+// The elements of a model are parsed one at a time in the same buffers, which
+// stay warm, instead of the whole text in buffers of several times its size:
+// the root with its elements emptied first, then each element. True when all
+// of it was read; false, with the model untouched, for anything else, which the
+// whole text's reading then reports (so no message of this path is shown).
 bool loadByElements(const std::string& text, const std::string& baseFolder, HostModel& model) {
   JsonArraySplit split;
   if (!splitRootArray(text, "elements", static_cast<size_t>(kMaxCount), split)) return false;
@@ -936,7 +935,8 @@ bool loadHostModelTextPortable(const std::string& text, const std::string& baseF
 
 bool loadHostModelText(const std::string& text, const std::string& baseFolder, HostModel& model, std::string& error) {
 #if HOSTKIT_HAVE_SIMDJSON
-  // simdjson parses and checks the whole text first. A text it refuses goes to
+  // A model is read element by element where it can be; otherwise simdjson
+  // parses and checks the whole text first. A text it refuses goes to
   // nlohmann-json, which gives the message for it, or reads what simdjson
   // leaves out (integers beyond 64 bits, nesting deeper than 1024 levels, a
   // byte order mark).
