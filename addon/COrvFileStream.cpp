@@ -4,8 +4,27 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace TdOrv {
+namespace {
+
+#ifdef _WIN32
+// The path is UTF-8: opened through its UTF-16 form.
+std::FILE* openForReading(const std::string& path) {
+  int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.c_str(), -1, nullptr, 0);
+  if (n <= 0) return nullptr;
+  std::wstring wide(static_cast<std::size_t>(n), L'\0');
+  if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.c_str(), -1, &wide[0], n) != n) return nullptr;
+  return ::_wfopen(wide.c_str(), L"rb");
+}
+#else
+std::FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+#endif
+
+} // namespace
 
 COrvFileStream::COrvFileStream(const char* path, int forWriting) {
   if (path == nullptr) throw std::runtime_error("Unable to open file");
@@ -19,7 +38,7 @@ COrvFileStream::COrvFileStream(const char* path, int forWriting) {
     mFile = mSafe->file();
     return;
   }
-  mFile = std::fopen(mPath.c_str(), "rb");
+  mFile = openForReading(mPath);
   if (mFile == nullptr) throw std::runtime_error("Unable to open file");
 }
 

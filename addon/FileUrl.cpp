@@ -18,9 +18,11 @@ int hexValue(char c) {
   return -1;
 }
 
+#ifndef _WIN32
 bool isDrivePath(const std::string& path) {
   return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
 }
+#endif
 
 } // namespace
 
@@ -29,7 +31,9 @@ std::string pathToFileUrl(const char* path) {
   if (path == nullptr) return transcoder.toUtf8(path);  // raises the transcoder's null-text error
   std::string url = kPrefix;
   const char* p = path;
+#ifndef _WIN32
   if (*p == '/') ++p;  // an absolute path: the URL's third slash stands for it
+#endif
   for (; *p != '\0'; ++p) {
     switch (*p) {
       case ' ': url += "%20"; break;
@@ -57,11 +61,17 @@ std::string fileUrlToPath(const char* url) {
       i += 2;
     } else if (c == '|') {
       path += ':';
+#ifdef _WIN32
+    } else if (c == '/') {
+      path += '\\';
+#endif
     } else {
-      path += c;  // "/" stays the separator on this platform
+      path += c;  // elsewhere "/" stays the separator
     }
   }
+#ifndef _WIN32
   if (!isDrivePath(path)) path.insert(path.begin(), '/');
+#endif
   return path;
 }
 

@@ -2,7 +2,8 @@
 // "file:///" is followed by the path with " " as "%20", "%" as "%25", ":" as
 // "|" and separators as "/". On this platform an absolute path drops its
 // leading "/" in the URL and gets it back from the URL; a drive path keeps
-// its drive ("C:/maps" <-> "file:///C|/maps").
+// its drive ("C:/maps" <-> "file:///C|/maps"). On Windows the path is taken
+// as it is and each "/" of the URL gives "\" ("C:\maps" <-> "file:///C|/maps").
 #pragma once
 #include <string>
 

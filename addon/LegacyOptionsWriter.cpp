@@ -87,6 +87,19 @@ void outputFlags(LegacyText& out, const char* prefix, const LegacyOutput& o) {
   if (o.alpha) out.printf("-%salpha\n", prefix);
 }
 
+// The output file, type, folder, size and quality lines that the VR, animation
+// and view-object sections share, each behind its own prefix.
+void outputSettings(LegacyText& out, const char* prefix, const LegacyOutput& o) {
+  out.printf("-%soutput \"%s\"\n", prefix, q(o.file).c_str());
+  out.printf("-%soutput_type %d\n", prefix, o.type);
+  out.printf("-%soutput_folder %ld \"%s\"\n", prefix, static_cast<long>(o.folderKind), q(o.folder).c_str());
+  out.printf("-%ssize %d %d\n", prefix, o.width, o.height);
+  out.printf("-%santialias %d\n", prefix, o.antialias);
+  out.printf("-%sreflex %d\n", prefix, o.reflex);
+  out.printf("-%srefrac %d\n", prefix, o.refrac);
+  outputFlags(out, prefix, o);
+}
+
 void writeRenderOptions(LegacyText& out, const LegacyRenderOptions& r) {
   banner(out, "###        Preview Options       ###\n");
   if (r.previewRaytracing) out.text("-raytracing\n");
@@ -116,30 +129,14 @@ void writeRenderOptions(LegacyText& out, const LegacyRenderOptions& r) {
 
   banner(out, "###    VR Rendering Parameters   ###\n");
   const LegacyOutput& vr = r.vr;
-  out.printf("-vr_output \"%s\"\n", q(vr.file).c_str());
-  out.printf("-vr_output_type %d\n", vr.type);
-  out.printf("-vr_output_folder %ld ", static_cast<long>(vr.folderKind));
-  out.printf("\"%s\"\n", q(vr.folder).c_str());
-  out.printf("-vr_size %d %d\n", vr.width, vr.height);
-  out.printf("-vr_antialias %d\n", vr.antialias);
-  out.printf("-vr_reflex %d\n", vr.reflex);
-  out.printf("-vr_refrac %d\n", vr.refrac);
-  outputFlags(out, "vr_", vr);
+  outputSettings(out, "vr_", vr);
   out.printf("-vr_compression %ld %ld %d\n", static_cast<long>(vr.codec), static_cast<long>(vr.quality), vr.depth);
   out.printf("-vr_resolution %d\n", r.vrResolution);
   out.text("\n");
 
   banner(out, "### Animation Rendering Settings ###\n");
   const LegacyOutput& anim = r.anim;
-  out.printf("-anim_output \"%s\"\n", q(anim.file).c_str());
-  out.printf("-anim_output_type %d\n", anim.type);
-  out.printf("-anim_output_folder %ld ", static_cast<long>(anim.folderKind));
-  out.printf("\"%s\"\n", q(anim.folder).c_str());
-  out.printf("-anim_size %d %d\n", anim.width, anim.height);
-  out.printf("-anim_antialias %d\n", anim.antialias);
-  out.printf("-anim_reflex %d\n", anim.reflex);
-  out.printf("-anim_refrac %d\n", anim.refrac);
-  outputFlags(out, "anim_", anim);
+  outputSettings(out, "anim_", anim);
   out.printf("-anim_compression %ld %ld %d %ld %.2f %d\n", static_cast<long>(anim.codec),
              static_cast<long>(anim.quality), anim.depth, static_cast<long>(r.animTemporalQuality), r.animFrameRate,
              r.animKeyFrameRate);
@@ -176,15 +173,7 @@ void writeRenderOptions(LegacyText& out, const LegacyRenderOptions& r) {
 
   banner(out, "###     View Object Settings     ###\n");
   const LegacyOutput& vo = r.vrObject;
-  out.printf("-vrobj_output \"%s\"\n", q(vo.file).c_str());
-  out.printf("-vrobj_output_type %d\n", vo.type);
-  out.printf("-vrobj_output_folder %ld ", static_cast<long>(vo.folderKind));
-  out.printf("\"%s\"\n", q(vo.folder).c_str());
-  out.printf("-vrobj_size %d %d\n", vo.width, vo.height);
-  out.printf("-vrobj_antialias %d\n", vo.antialias);
-  out.printf("-vrobj_reflex %d\n", vo.reflex);
-  out.printf("-vrobj_refrac %d\n", vo.refrac);
-  outputFlags(out, "vrobj_", vo);
+  outputSettings(out, "vrobj_", vo);
   out.printf("-vrobj_compression %ld %ld %d\n", static_cast<long>(vo.codec), static_cast<long>(vo.quality), vo.depth);
   out.text("\n");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GSException.h"
+#include "PathSeparator.h"
 #include "IOFileSystem.h"
 #include "IOLocation.h"
 #include "LegacyTemplateDatabase.h"
@@ -14,7 +15,7 @@
 namespace VEL {
 namespace {
 
-constexpr char kSeparator = '/';
+constexpr char kSeparator = kPathSeparator;
 constexpr Int32 kMaxTemplateProperties = 65536;
 
 bool fromTemplate(UInt8 row) { return (row & kFromTemplate) != 0; }

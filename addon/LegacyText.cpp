@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <locale.h>
+#include <string>
 #include <vector>
 
 namespace VEL {
@@ -12,6 +14,31 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
 
+#ifdef _WIN32
+// Numbers are written with the "C" locale so that a decimal comma of the
+// host's locale never reaches a file: this thread's numeric part is set to
+// "C" for the scope, then put back.
+class CNumbers {
+public:
+  CNumbers() : mMode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE)) {
+    const char* current = std::setlocale(LC_NUMERIC, nullptr);
+    if (current != nullptr && std::strcmp(current, "C") != 0) {
+      mPrevious = current;
+      std::setlocale(LC_NUMERIC, "C");
+    }
+  }
+  ~CNumbers() {
+    if (!mPrevious.empty()) std::setlocale(LC_NUMERIC, mPrevious.c_str());
+    if (mMode != -1) _configthreadlocale(mMode);
+  }
+  CNumbers(const CNumbers&) = delete;
+  CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+  int mMode;
+  std::string mPrevious;
+};
+#else
 // The "C" locale, made once; numbers are written with it so that a decimal
 // comma of the host's locale never reaches a file.
 locale_t cLocale() {
@@ -31,6 +58,7 @@ public:
 private:
   locale_t mPrevious;
 };
+#endif
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "AddonResources.h"
 #include "GSException.h"
+#include "PathSeparator.h"
 #include "GXPixMap.h"
 #include "IOFileSystem.h"
 #include "IOFolder.h"
@@ -15,7 +16,7 @@
 namespace VEL {
 namespace {
 
-constexpr char kSeparator = '/';
+constexpr char kSeparator = kPathSeparator;
 
 void writeImage(const EXPTextureRec& texture, const GS::String& path) {
   if (texture.width <= 0 || texture.height <= 0) throw GS::GeneralException();

@@ -1,4 +1,5 @@
 #include "MaterialsExport.h"
+#include "PathSeparator.h"
 #include "SaveFailure.h"
 
 #include <cstring>
@@ -144,7 +145,7 @@ void MaterialsExport::writeTexture(Int32 t) {
   GXUnlockGSPixMap(pixMap.pixMap);
   pixMap.locked = false;
 
-  GS::String path = GS::String::Printf("%s%c%s", mState.textureFolder.ToCStr(), '/', fileName.c_str());
+  GS::String path = GS::String::Printf("%s%c%s", mState.textureFolder.ToCStr(), kPathSeparator, fileName.c_str());
   IO::Location location(path);
   IO::File file(location, IO::File::Create);
   const std::string failure = "cannot write the texture \"" + std::string(path.ToCStr()) + "\"";
@@ -180,7 +181,7 @@ void MaterialsExport::copyTemplateTextures() {
     if (targetUrl.empty() && from.IsLegal()) {
       IO::Name name;
       if (from.GetLastLocalName(&name) == NoError) {
-        GS::String path = GS::String::Printf("%s%c%s", mState.textureFolder.ToCStr(), '/',
+        GS::String path = GS::String::Printf("%s%c%s", mState.textureFolder.ToCStr(), kPathSeparator,
                                              mNames.takeFileName(name.ToStdString(), i + 1).c_str());
         IO::Location target(path);
         if (source == path.ToStdString()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace VEL {
 namespace {
@@ -36,14 +37,15 @@ FixedHsv toFixedHsv(int red, int green, int blue) {
 }
 
 TdOrv::COrvColor fromFixedHsv(const FixedHsv& hsv) {
-  const long v = hsv.value;
-  const long s = hsv.saturation;
+  // 64-bit products: s * f reaches 2^32, beyond a 32-bit long.
+  const std::int64_t v = hsv.value;
+  const std::int64_t s = hsv.saturation;
   const int sector = std::min(hsv.hue / kSixth, 5);
-  const long f = static_cast<long>(hsv.hue - sector * kSixth) * kOne / kSixth;  // 0 to 65535
-  const long p = v * (kOne - s) >> 16;
-  const long q = v * (kOne - (s * f >> 16)) >> 16;
-  const long t = v * (kOne - (s * (kOne - f) >> 16)) >> 16;
-  long r, g, b;
+  const std::int64_t f = static_cast<std::int64_t>(hsv.hue - sector * kSixth) * kOne / kSixth;  // 0 to 65535
+  const std::int64_t p = v * (kOne - s) >> 16;
+  const std::int64_t q = v * (kOne - (s * f >> 16)) >> 16;
+  const std::int64_t t = v * (kOne - (s * (kOne - f) >> 16)) >> 16;
+  std::int64_t r, g, b;
   switch (sector) {
     case 0: r = v, g = t, b = p; break;
     case 1: r = q, g = v, b = p; break;
@@ -52,7 +54,7 @@ TdOrv::COrvColor fromFixedHsv(const FixedHsv& hsv) {
     case 4: r = t, g = p, b = v; break;
     default: r = v, g = p, b = q; break;
   }
-  auto byte = [](long c) { return static_cast<std::uint8_t>(std::clamp(c, 0L, 255L)); };
+  auto byte = [](std::int64_t c) { return static_cast<std::uint8_t>(std::clamp<std::int64_t>(c, 0, 255)); };
   return TdOrv::COrvColor(byte(r), byte(g), byte(b));
 }
 

@@ -1,6 +1,6 @@
 # Cross build for 32-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-i686).
-# The POSIX thread model gives the C++ runtime its std::thread; every runtime
-# is linked in statically, so the DLL and the programs need no other DLL.
+# The POSIX thread model gives the C++ runtime its std::thread; how the
+# runtimes are linked: see the top CMakeLists.txt.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(ORV_MINGW_PREFIX i686-w64-mingw32)
@@ -15,16 +15,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
-# Header-only libraries from the host system (fast_float, nlohmann-json) are the same for
+# Header-only libraries from the host system (fast_float, nlohmann-json, stb) are the same for
 # every target: reach them through a folder that holds only them, never
 # through /usr/include as a whole.
 set(ORV_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${ORV_HOST_HEADERS})
-foreach(dir fast_float nlohmann)
+foreach(dir fast_float nlohmann stb)
   if(EXISTS /usr/include/${dir} AND NOT EXISTS ${ORV_HOST_HEADERS}/${dir})
     file(CREATE_LINK /usr/include/${dir} ${ORV_HOST_HEADERS}/${dir} SYMBOLIC)
   endif()

@@ -4,12 +4,13 @@
 #pragma once
 #include "APIFunctionTable.h"
 #include "GSString.h"
+#include "HostKitExport.h"
 #include "RSResources.h"
 
 // Entry functions the host finds in the add-on by name.
 extern "C" {
-__attribute__((visibility("default"))) GSErrCode GetExportedFuncAddrs(API_ExportedFuncs* table);
-__attribute__((visibility("default"))) GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable* table);
+HOSTKIT_ADDON_ENTRY GSErrCode GetExportedFuncAddrs(API_ExportedFuncs* table);
+HOSTKIT_ADDON_ENTRY GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable* table);
 }
 
 // Defined by the add-on; GetExportedFuncAddrs puts them into the entry table.

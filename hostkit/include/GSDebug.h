@@ -2,4 +2,4 @@
 #pragma once
 #include "HostKitExport.h"
 
-HOSTKIT_API void DBPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+HOSTKIT_API void DBPrintf(const char* format, ...) HOSTKIT_PRINTF(1, 2);

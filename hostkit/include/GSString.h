@@ -37,7 +37,7 @@ public:
   bool operator!=(const char* text) const { return !(*this == text); }
 
   // printf-style formatting into a new text.
-  static String Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  static String Printf(const char* format, ...) HOSTKIT_PRINTF(1, 2);
 
 private:
   std::string mText;

@@ -1,10 +1,10 @@
 #include "AddonLoader.h"
 
 #include <cstring>
-#include <dlfcn.h>
 
 #include "Host.h"
 #include "ResourceRegistry.h"
+#include "SharedLibrary.h"
 
 namespace HostKit {
 
@@ -13,15 +13,15 @@ AddonLoader::~AddonLoader() { close(); }
 bool AddonLoader::open(const std::string& path, std::string& error) {
   close();
   GSResModule before = RSLastOpenedModule();
-  mLibrary = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string why;
+  mLibrary = openLibrary(path, why);
   if (mLibrary == nullptr) {
-    const char* why = ::dlerror();
-    error = "cannot load " + path + ": " + (why != nullptr ? why : "unknown error");
+    error = "cannot load " + path + ": " + why;
     return false;
   }
   using GetExported = GSErrCode (*)(API_ExportedFuncs*);
-  GetExported getExported = reinterpret_cast<GetExported>(::dlsym(mLibrary, "GetExportedFuncAddrs"));
-  mSetImported = reinterpret_cast<GSErrCode (*)(const API_HostFunctionTable*)>(::dlsym(mLibrary, "SetImportedFuncAddrs"));
+  GetExported getExported = reinterpret_cast<GetExported>(librarySymbol(mLibrary, "GetExportedFuncAddrs"));
+  mSetImported = reinterpret_cast<GSErrCode (*)(const API_HostFunctionTable*)>(librarySymbol(mLibrary, "SetImportedFuncAddrs"));
   if (getExported == nullptr || mSetImported == nullptr) {
     error = path + " is not an add-on: GetExportedFuncAddrs or SetImportedFuncAddrs is missing";
     close();
@@ -67,7 +67,7 @@ GSErrCode AddonLoader::releaseData() { return mLibrary != nullptr ? mEntries.rel
 
 void AddonLoader::close() {
   if (mLibrary == nullptr) return;
-  ::dlclose(mLibrary);
+  closeLibrary(mLibrary);
   mLibrary = nullptr;
   mSetImported = nullptr;
   std::memset(&mEntries, 0, sizeof mEntries);

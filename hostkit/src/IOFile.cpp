@@ -1,11 +1,27 @@
 #include "IOFile.h"
 
 #include <climits>
-#include <sys/stat.h>
 
+#include "HostFiles.h"
 #include "TypeCreatorSidecar.h"
 
 namespace IO {
+namespace {
+
+// Positions beyond 2 GiB: Windows' long has 32 bits.
+#ifdef _WIN32
+using Offset = __int64;
+Offset tell(std::FILE* file) { return ::_ftelli64(file); }
+bool seek(std::FILE* file, Offset at) { return ::_fseeki64(file, at, SEEK_SET) == 0; }
+constexpr UInt64 kMaxOffset = 0x7FFFFFFFFFFFFFFFull;
+#else
+using Offset = long;
+Offset tell(std::FILE* file) { return std::ftell(file); }
+bool seek(std::FILE* file, Offset at) { return std::fseek(file, at, SEEK_SET) == 0; }
+constexpr UInt64 kMaxOffset = static_cast<UInt64>(LONG_MAX);
+#endif
+
+} // namespace
 
 File::File(const Location& location, OnNotFound onNotFound) : mLocation(location) {
   if (!location.IsLegal()) {
@@ -13,9 +29,9 @@ File::File(const Location& location, OnNotFound onNotFound) : mLocation(location
     return;
   }
   std::string path = location.ToFileSystemPath();
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0) {
-    mStatus = S_ISDIR(info.st_mode) ? AccessDenied : NoError;
+  HostKit::PathKind kind = HostKit::pathKind(path);
+  if (kind != HostKit::PathKind::Missing) {
+    mStatus = kind == HostKit::PathKind::Folder ? AccessDenied : NoError;
     return;
   }
   if (onNotFound == Fail) {
@@ -66,7 +82,7 @@ GSErrCode File::WriteBin(const char* data, USize n, USize* written) {
 
 GSErrCode File::GetPosition(UInt64* position) const {
   if (mFile == nullptr) return NotOpened;
-  long at = std::ftell(mFile);
+  Offset at = tell(mFile);
   if (at < 0) return PositionError;
   if (position != nullptr) *position = static_cast<UInt64>(at);
   return NoError;
@@ -74,16 +90,16 @@ GSErrCode File::GetPosition(UInt64* position) const {
 
 GSErrCode File::SetPosition(UInt64 position) {
   if (mFile == nullptr) return NotOpened;
-  if (position > static_cast<UInt64>(LONG_MAX)) return PositionError;
-  return std::fseek(mFile, static_cast<long>(position), SEEK_SET) == 0 ? NoError : PositionError;
+  if (position > kMaxOffset) return PositionError;
+  return seek(mFile, static_cast<Offset>(position)) ? NoError : PositionError;
 }
 
 GSErrCode File::GetDataLength(UInt64* length) const {
   if (mStatus != NoError) return mStatus;
   if (mFile != nullptr) std::fflush(mFile);
-  struct stat info;
-  if (::stat(mLocation.ToFileSystemPath().c_str(), &info) != 0) return FileNotFound;
-  if (length != nullptr) *length = static_cast<UInt64>(info.st_size);
+  UInt64 size = 0;
+  if (!HostKit::fileSize(mLocation.ToFileSystemPath(), size)) return FileNotFound;
+  if (length != nullptr) *length = size;
   return NoError;
 }
 

@@ -1,8 +1,9 @@
 #include "IOFileFactory.h"
 
 #include <cstring>
-#include <dlfcn.h>
 #include <new>
+
+#include "SharedLibrary.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ namespace IO {
 void* GetLibraryExport(const char* libraryName, const char* exportName) {
   if (libraryName == nullptr || exportName == nullptr || std::strcmp(libraryName, "InputOutput") != 0) return nullptr;
   // InputOutput is part of this library: find it by one of its own addresses.
-  Dl_info info;
-  if (::dladdr(reinterpret_cast<void*>(&GetFactory), &info) == 0 || info.dli_fname == nullptr) return nullptr;
-  void* library = ::dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
-  if (library == nullptr) return nullptr;
-  void* symbol = ::dlsym(library, exportName);
-  ::dlclose(library);
-  return symbol;
+  return HostKit::symbolBeside(reinterpret_cast<const void*>(&GetFactory), exportName);
 }
 
 } // namespace IO

@@ -1,9 +1,8 @@
 #include "IOFileSystem.h"
 
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "HostFiles.h"
 #include "TypeCreatorSidecar.h"
 
 namespace IO {
@@ -13,10 +12,10 @@ FileSystem fileSystem;
 GSErrCode FileSystem::Delete(const Location& location) {
   if (!location.IsLegal()) return IllegalLocation;
   std::string path = location.ToFileSystemPath();
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0) return FileNotFound;
-  if (S_ISDIR(info.st_mode)) return ::rmdir(path.c_str()) == 0 ? NoError : AccessDenied;
-  if (::unlink(path.c_str()) != 0) return AccessDenied;
+  HostKit::PathKind kind = HostKit::entryKind(path);
+  if (kind == HostKit::PathKind::Missing) return FileNotFound;
+  if (kind == HostKit::PathKind::Folder) return HostKit::removeFolder(path) ? NoError : AccessDenied;
+  if (!HostKit::removeFile(path)) return AccessDenied;
   HostKit::removeTypeAndCreator(path);
   return NoError;
 }
@@ -25,9 +24,8 @@ GSErrCode FileSystem::Copy(const Location& source, const Location& target) {
   if (!source.IsLegal() || !target.IsLegal()) return IllegalLocation;
   std::string from = source.ToFileSystemPath();
   std::string to = target.ToFileSystemPath();
-  struct stat info;
-  if (::stat(from.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return FileNotFound;
-  if (::lstat(to.c_str(), &info) == 0) return TargetExists;
+  if (HostKit::pathKind(from) != HostKit::PathKind::File) return FileNotFound;
+  if (HostKit::entryKind(to) != HostKit::PathKind::Missing) return TargetExists;
   std::FILE* in = std::fopen(from.c_str(), "rb");
   if (in == nullptr) return AccessDenied;
   std::FILE* out = std::fopen(to.c_str(), "wb");
@@ -54,8 +52,7 @@ GSErrCode FileSystem::Copy(const Location& source, const Location& target) {
 
 bool FileSystem::Exists(const Location& location) const {
   if (!location.IsLegal()) return false;
-  struct stat info;
-  return ::lstat(location.ToFileSystemPath().c_str(), &info) == 0;
+  return HostKit::entryKind(location.ToFileSystemPath()) != HostKit::PathKind::Missing;
 }
 
 } // namespace IO

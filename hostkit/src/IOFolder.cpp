@@ -1,7 +1,6 @@
 #include "IOFolder.h"
 
-#include <cerrno>
-#include <sys/stat.h>
+#include "HostFiles.h"
 
 namespace IO {
 
@@ -11,16 +10,16 @@ Folder::Folder(const Location& location, OnNotFound onNotFound) : mLocation(loca
     return;
   }
   std::string path = location.ToFileSystemPath();
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0) {
-    mStatus = S_ISDIR(info.st_mode) ? NoError : NotAFolder;
+  HostKit::PathKind kind = HostKit::pathKind(path);
+  if (kind != HostKit::PathKind::Missing) {
+    mStatus = kind == HostKit::PathKind::Folder ? NoError : NotAFolder;
     return;
   }
   if (onNotFound == Fail) {
     mStatus = FileNotFound;
     return;
   }
-  mStatus = ::mkdir(path.c_str(), 0777) == 0 ? NoError : AccessDenied;
+  mStatus = HostKit::makeFolder(path) ? NoError : AccessDenied;
 }
 
 } // namespace IO

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "HostFiles.h"
 #include "TypeCreatorSidecar.h"
 
 namespace IOUtil {
@@ -43,7 +44,7 @@ GSErrCode ScratchFile::MakePermanent(GSType type, GSType creator) {
   if (mFile == nullptr || mPermanent) return IO::NotOpened;
   GSErrCode error = mFile->Close();
   std::string to = mTarget.ToFileSystemPath();
-  if (error == NoError && std::rename(mScratch.ToFileSystemPath().c_str(), to.c_str()) != 0) error = IO::AccessDenied;
+  if (error == NoError && !HostKit::replaceFile(mScratch.ToFileSystemPath(), to)) error = IO::AccessDenied;
   if (error != NoError) return error;
   mPermanent = true;
   return HostKit::writeTypeAndCreator(to, type, creator) ? NoError : IO::AccessDenied;

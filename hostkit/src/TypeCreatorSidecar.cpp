@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "HostFiles.h"
+
 namespace HostKit {
 namespace {
 
@@ -18,9 +20,8 @@ GSType get(const unsigned char* in) {
 } // namespace
 
 std::string sidecarPath(const std::string& fileSystemPath) {
-  std::string::size_type slash = fileSystemPath.rfind('/');
-  if (slash == std::string::npos) return "._" + fileSystemPath;
-  return fileSystemPath.substr(0, slash + 1) + "._" + fileSystemPath.substr(slash + 1);
+  std::string::size_type name = lastNameStart(fileSystemPath);
+  return fileSystemPath.substr(0, name) + "._" + fileSystemPath.substr(name);
 }
 
 bool writeTypeAndCreator(const std::string& fileSystemPath, GSType type, GSType creator) {

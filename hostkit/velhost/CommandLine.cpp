@@ -26,7 +26,11 @@ const char* usageText() {
          "  velhost types --addon PATH [--model FILE]\n"
          "  velhost --help | --version\n"
          "\n"
+#ifdef _WIN32
+         "velhost stands in for the CAD host: it loads an add-on with LoadLibrary, runs its load\n"
+#else
          "velhost stands in for the CAD host: it loads an add-on with dlopen, runs its load\n"
+#endif
          "protocol (environment check, file type registration, handler installation) and\n"
          "saves a host model through the add-on.\n"
          "\n"

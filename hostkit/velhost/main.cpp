@@ -7,14 +7,13 @@
 #include <cstdio>
 #include <string>
 #include <utility>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "AddonLoader.h"
 #include "CodePage1252.h"
 #include "CommandLine.h"
 #include "DialogScript.h"
 #include "Host.h"
+#include "HostFiles.h"
 #include "HostModelLoader.h"
 #include "IOLocation.h"
 #include "TemplateOption.h"
@@ -23,16 +22,18 @@ namespace {
 
 using HostKit::ansiToUtf8;
 
-std::string absolutePath(const std::string& path) {
-  if (!path.empty() && path[0] == '/') return path;
-  char cwd[PATH_MAX];
-  if (::getcwd(cwd, sizeof cwd) == nullptr) return path;
-  return std::string(cwd) + "/" + path;
-}
+using HostKit::absolutePath;
 
-bool exists(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0;
+bool exists(const std::string& path) { return HostKit::pathKind(path) != HostKit::PathKind::Missing; }
+
+// A path from the command line in the host's code page: Windows hands the
+// arguments over in it, other systems in UTF-8.
+std::string argumentToAnsi(const std::string& argument) {
+#ifdef _WIN32
+  return argument;
+#else
+  return HostKit::utf8ToAnsi(argument);
+#endif
 }
 
 std::string fourChars(GSType code) {
@@ -81,7 +82,7 @@ int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
     std::printf("velhost: no save handler installed for reference number %d\n", line.type);
     return 4;
   }
-  IO::Location destination(HostKit::utf8ToAnsi(absolutePath(line.out)).c_str());
+  IO::Location destination(argumentToAnsi(absolutePath(line.out)).c_str());
   IO::Name name;
   destination.GetLastLocalName(&name);
   HandlerParams params{};
@@ -118,12 +119,28 @@ int save(const Velhost::CommandLine& line, HostKit::AddonLoader& loader) {
 
 int run(int argc, char** argv);
 
+// The host model's path as the model loader takes it: Windows paths made
+// absolute and written with "/", so that the names in the model (textures,
+// the background picture) resolve beside it.
+std::string modelPath(const std::string& path) {
+#ifdef _WIN32
+  std::string full = absolutePath(path);
+  for (char& c : full)
+    if (c == '\\') c = '/';
+  return full;
+#else
+  return path;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   std::set_terminate(endOnUncaughtException);
   // The file-size limit fails a write (and the save) instead of killing velhost.
+#ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   try {
     return run(argc, argv);
   } catch (const std::bad_alloc&) {
@@ -151,7 +168,7 @@ int run(int argc, char** argv) {
     return 0;
   }
   HostKit::HostModel model;
-  if (!line.model.empty() && !HostKit::loadHostModel(line.model, model, error)) {
+  if (!line.model.empty() && !HostKit::loadHostModel(modelPath(line.model), model, error)) {
     std::fprintf(stderr, "velhost: %s\n", error.c_str());
     return 2;
   }
@@ -160,7 +177,7 @@ int run(int argc, char** argv) {
     return 2;
   }
   if (!line.templateFile.empty() &&
-      !Velhost::applyTemplateOption(model.preferences, HostKit::utf8ToAnsi(absolutePath(line.templateFile)),
+      !Velhost::applyTemplateOption(model.preferences, argumentToAnsi(absolutePath(line.templateFile)),
                                     line.type, error)) {
     std::fprintf(stderr, "velhost: %s\n", error.c_str());
     return 2;

@@ -104,6 +104,7 @@ TEST(GSOrvFileStream, AFileThatCannotBeOpenedIsRefused) {
   EXPECT_THROW(VEL::GSOrvFileStream(nullptr, VEL::GSOrvFileStream::kWrite), std::runtime_error);
 }
 
+#ifndef _WIN32
 TEST(GSOrvFileStream, AFailedWriteIsNotTakenForAWrittenDocument) {
   // /dev/full takes the open and refuses the bytes when they reach it.
   IO::Location location("/dev/full");
@@ -112,5 +113,6 @@ TEST(GSOrvFileStream, AFailedWriteIsNotTakenForAWrittenDocument) {
   stream.write(block.data(), static_cast<int>(block.size()));
   EXPECT_FALSE(stream.close());
 }
+#endif
 
 } // namespace

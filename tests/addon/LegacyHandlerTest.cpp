@@ -11,6 +11,7 @@
 #include "ExportCheck.h"
 #include "IOLocation.h"
 #include "OutputOptions.h"
+#include "PlatformPaths.h"
 #include "SaveHandlers.h"
 #include "TempFolder.h"
 
@@ -151,8 +152,13 @@ TEST_F(LegacySave, BackgroundAndFogFromTheHost) {
        {}},
       {"sky and ground far out of range", "\"photoRender\": {\"skyColor\": [1e50, 0, 0], \"groundColor\": [1e50, 0, 0]}, ",
        {"-bg 2147483647  0  0  \r\n"}, {}},
+#ifdef _WIN32
+      {"a background picture", "\"photoRender\": {\"backgroundPicture\": \"C:/pictures/sky.jpg\"}, ",
+       {"-backmapping\r\n-bg_map \"C:\\pictures\\sky.jpg\" \r\n\r\n"}, {"-bgtop", "-bg "}},
+#else
       {"a background picture", "\"photoRender\": {\"backgroundPicture\": \"/pictures/sky.jpg\"}, ",
        {"-backmapping\r\n-bg_map \"/pictures/sky.jpg\" \r\n\r\n"}, {"-bgtop", "-bg "}},
+#endif
   };
   for (const Case& c : cases) {
     ASSERT_EQ(save("{" + c.settings + squares(1) + "}"), NoError) << c.what;
@@ -260,8 +266,8 @@ TEST_F(LegacySave, HostTexturesBecomeImagesAndTextureMaps) {
   ASSERT_EQ(save("{" + model + squares(2, [](int i) { return i + 1; }) + "}"), NoError);
   EXPECT_TRUE(folder.exists("house_Textures/brick.jpg"));
   const std::string db = database();
-  EXPECT_NE(db.find("#\"Brick\"\r\nm     \"brick.jpg\" \"" + folder.file("house_Textures") +
-                    "/\" -1   0.000000  0.000000  0.000000  0.000000  0.000000  1.000000  -1.000000  0.000000  "
+  EXPECT_NE(db.find("#\"Brick\"\r\nm     \"brick.jpg\" \"" + AddonTest::pathIn(folder.file("house_Textures"), "") +
+                    "\" -1   0.000000  0.000000  0.000000  0.000000  0.000000  1.000000  -1.000000  0.000000  "
                     "0.000000  0.000000  -1.000000  0.000000  0.500000   50.0   25.0    0.0  0.500000  0.500000  X "),
             std::string::npos)
       << db;

@@ -13,6 +13,7 @@
 #include "ExportCheck.h"
 #include "IOLocation.h"
 #include "OutputOptions.h"
+#include "PlatformPaths.h"
 #include "SaveHandlers.h"
 #include "TempFolder.h"
 
@@ -202,7 +203,8 @@ TEST_F(LegacyTemplateExport, MapFilesAreCopiedAndAMissingOneLeavesItsSurface) {
   ASSERT_EQ(save(rows, folder.file("maps/tpl.opt")), NoError);
   const std::string textures = folder.file("house_Textures");
   EXPECT_EQ(AddonTest::readFile(textures + "/oak.jpg"), "oak pixels");
-  EXPECT_NE(database.find("#\"Oak\"\r\nm     \"oak.jpg\" \"" + textures + "/\" "), std::string::npos) << database;
+  EXPECT_NE(database.find("#\"Oak\"\r\nm     \"oak.jpg\" \"" + AddonTest::pathIn(textures, "") + "\" "), std::string::npos)
+      << database;
   // The map whose file is missing gives way to its surface.
   EXPECT_NE(database.find("#\"Gone\"\r\ne     40  50  60  "), std::string::npos) << database;
   EXPECT_EQ(AddonTest::readFile(folder.file("maps/oak.jpg")), "oak pixels");
@@ -210,7 +212,8 @@ TEST_F(LegacyTemplateExport, MapFilesAreCopiedAndAMissingOneLeavesItsSurface) {
   // The export as its own template: the copy already in the texture folder stays.
   ASSERT_EQ(save(rows, folder.file("house.opt")), NoError);
   EXPECT_EQ(AddonTest::readFile(textures + "/oak.jpg"), "oak pixels");
-  EXPECT_NE(database.find("#\"Oak\"\r\nm     \"oak.jpg\" \"" + textures + "/\" "), std::string::npos) << database;
+  EXPECT_NE(database.find("#\"Oak\"\r\nm     \"oak.jpg\" \"" + AddonTest::pathIn(textures, "") + "\" "), std::string::npos)
+      << database;
   EXPECT_EQ(properties(), (Names{"Wood", "Brick", "Oak", "Gone"}));
 
   // A failed export takes its copies away again.

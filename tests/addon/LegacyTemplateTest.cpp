@@ -13,6 +13,7 @@
 #include "LegacyTemplateDatabase.h"
 #include "LegacyTemplateOptions.h"
 #include "LegacyTemplateReader.h"
+#include "PlatformPaths.h"
 #include "TempFolder.h"
 
 namespace {
@@ -167,7 +168,12 @@ TEST(LegacyTemplateReader, DatabaseLightsByTheRowsAndWithBoundedValues) {
   EXPECT_EQ(spot.color.g, 127);
   EXPECT_EQ(spot.nearDistance, 10);
   EXPECT_EQ(spot.farDistance, 500);
+  // A text file of the platform: Windows ends its line with CR LF.
+#ifdef _WIN32
+  EXPECT_EQ(AddonTest::readFile("-ERRORS.ORV"), "unwanted value\r\n");
+#else
   EXPECT_EQ(AddonTest::readFile("-ERRORS.ORV"), "unwanted value\n");
+#endif
   // Without fields: a point light of power 1 (for 4.0 without "G": 5 - 4 x 1).
   const VEL::LegacyLight& plain = lights.entries[1];
   EXPECT_EQ(plain.kind, VEL::kLegacyPoint);
@@ -248,7 +254,8 @@ namespace {
 TEST(LegacyTemplateVelhost, TheDialogChoosesTheTemplateAndItsRows) {
   HostKitTest::TempFolder folder;
   std::string output;
-  folder.write("actions.txt", "click 10\nfile " + kData + "/studio.OPT\ncheck 22 on\ncheck 28 on\nclick 1\n");
+  const std::string path = AddonTest::hostPath(kData + "/studio.OPT");
+  folder.write("actions.txt", "click 10\nfile " + path + "\ncheck 22 on\ncheck 28 on\nclick 1\n");
   ASSERT_EQ(HostKitTest::runCommand("cd '" + folder.file("") + "' && " + std::string(VELHOST_PATH) + " save --addon '" +
                                         ADDON_PATH + "' --model '" + std::string(ORV_TEST_DATA) +
                                         "/legexp/wall.json' --type 2 --out '" + folder.file("w.opt") +
@@ -269,7 +276,6 @@ TEST(LegacyTemplateVelhost, TheDialogChoosesTheTemplateAndItsRows) {
   ASSERT_NE(lamp, std::string::npos) << database;
   EXPECT_LT(spot, lamp);
   // The record stored back names the template: use-template 1, then at byte 8 the path.
-  const std::string path = kData + "/studio.OPT";
   std::string hex = "01";
   for (unsigned char c : path) {
     static const char digits[] = "0123456789abcdef";

@@ -4,16 +4,25 @@
 // with a texture of its own.
 #include <csetjmp>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_JPEG
+#include <stb/stb_image.h>
+#else
 #include <jpeglib.h>
+#endif
 
 #include "ExportCheck.h"
 #include "FileUrl.h"
 #include "Host.h"
 #include "MaterialOrder.h"
+#include "PlatformPaths.h"
 #include "SceneSave.h"
 
 namespace {
@@ -29,6 +38,19 @@ struct Decoded {
   std::vector<unsigned char> rgb;
 };
 
+#ifdef _WIN32
+// The file decoded by stb_image, or not ok.
+Decoded decodeJpeg(const std::string& path) {
+  Decoded out;
+  int channels = 0;
+  unsigned char* rgb = stbi_load(path.c_str(), &out.width, &out.height, &channels, 3);
+  if (rgb == nullptr) return out;
+  out.rgb.assign(rgb, rgb + static_cast<size_t>(out.width) * out.height * 3);
+  stbi_image_free(rgb);
+  out.ok = true;
+  return out;
+}
+#else
 struct JpegErrors {
   jpeg_error_mgr base;
   std::jmp_buf jump;
@@ -67,6 +89,7 @@ Decoded decodeJpeg(const std::string& path) {
   out.ok = true;
   return out;
 }
+#endif
 
 // A texture of width x height pixels of one colour.
 std::string texture(const std::string& name, int width, int height, const std::string& pixel, bool valid = true) {
@@ -109,7 +132,7 @@ TEST_F(SceneSave, HostMaterialsTakeTheirNamesColoursAndTextures) {
                               texture("gone.png", 1, 1, "00ff00", false) + "], " + squares(5);
   ASSERT_EQ(save(members), NoError);
   ASSERT_EQ(scene.materials.size(), 5u);
-  const std::string bricks = "file:///" + textureFolder().substr(1) + "/bricks.jpg";
+  const std::string bricks = AddonTest::fileUrlOf(AddonTest::pathIn(textureFolder(), "bricks.jpg"));
   struct Expected {
     const char* name;
     int diffuse[3], specular[3];
@@ -178,8 +201,7 @@ TEST_F(SceneSave, TexturesAreDecodableJpegFilesNamedAfterTheirHostNames) {
                               squares(1, own);
   ASSERT_EQ(save(members), NoError);
   // Texture 1 is never written: one file per texture from 2 on.
-  std::string listing;
-  HostKitTest::runCommand("LC_ALL=C ls '" + textureFolder() + "'", listing);
+  const std::string listing = AddonTest::listing(textureFolder());
   std::string expectedListing;
   std::vector<std::string> sorted;
   for (const Case& c : cases) sorted.push_back(c.file);
@@ -273,28 +295,25 @@ TEST_F(SceneSave, TextureFailuresFailTheExportAndLeaveNoFiles) {
     EXPECT_FALSE(host().processWindowOpen()) << c.what;
   }
   // A later failure removes the images already written, and keeps a folder that was there.
-  std::string listingSink;
-  HostKitTest::runCommand("mkdir '" + textureFolder() + "'", listingSink);
+  std::filesystem::create_directory(textureFolder());
   EXPECT_EQ(save("\"faults\": {\"get3DComponent:7:1\": -1}, " + members), kFailed);
   EXPECT_TRUE(folder.exists("house_Textures"));
   EXPECT_FALSE(folder.exists("house_Textures/bricks.jpg"));
   EXPECT_FALSE(folder.exists("house_Textures/stone.jpg"));
 
   // A texture folder that cannot be created: a file stands in its place.
-  HostKitTest::runCommand("rmdir '" + textureFolder() + "'", listingSink);
+  std::filesystem::remove(textureFolder());
   folder.write("house_Textures", "not a folder");
   EXPECT_EQ(save(members), kFailed);
   EXPECT_EQ(folder.read("house.orv"), "an older file");
   EXPECT_EQ(folder.read("house_Textures"), "not a folder");
 
   // One texture only: the folder is made, and no image written.
-  HostKitTest::runCommand("rm '" + textureFolder() + "'", listingSink);
+  std::filesystem::remove(textureFolder());
   ASSERT_EQ(save(std::string("\"textures\": [") + kNoTexture + "], " + "\"materials\": [{}], " + squares(1)),
             NoError);
-  std::string listing;
-  HostKitTest::runCommand("ls -A '" + textureFolder() + "'", listing);
   EXPECT_TRUE(folder.exists("house_Textures"));
-  EXPECT_EQ(listing, "");
+  EXPECT_EQ(AddonTest::listing(textureFolder()), "");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "FileUrl.h"
 #include "HostModelLoader.h"
 #include "MemoryStream.h"
+#include "PlatformPaths.h"
 #include "RecordingFeedback.h"
 #include "SceneSave.h"
 
@@ -74,7 +75,8 @@ TEST_F(SampleScene, TheSampleHouseCarriesItsWholeScene) {
     if (at == std::string::npos) at = text.find("\"backgroundPicture\": " + name);
     ASSERT_NE(at, std::string::npos) << name;
     std::string::size_type quote = text.find(name, at);
-    text.replace(quote, name.size(), "\"" + std::string(SAMPLES_DIR) + "/" + name.substr(1));
+    text.replace(quote, name.size(),
+                 "\"" + AddonTest::jsonText(AddonTest::pathIn(AddonTest::hostPath(SAMPLES_DIR), "")) + name.substr(1));
   }
   ASSERT_EQ(save(text), NoError);
   ASSERT_EQ(scene.materials.size(), 7u);
@@ -82,7 +84,8 @@ TEST_F(SampleScene, TheSampleHouseCarriesItsWholeScene) {
     EXPECT_EQ(scene.materials[m].name, std::string(model.materials[m].data.name)) << m;
   EXPECT_EQ(scene.materials[0].url, VEL::pathToFileUrl((textureFolder() + "/bricks.jpg").c_str()));
   EXPECT_EQ(scene.materials[6].url, VEL::pathToFileUrl((textureFolder() + "/planks.jpg").c_str()));
-  EXPECT_EQ(scene.backgroundUrl, VEL::pathToFileUrl((std::string(SAMPLES_DIR) + "/sky.png").c_str()));
+  EXPECT_EQ(scene.backgroundUrl,
+            VEL::pathToFileUrl(AddonTest::pathIn(AddonTest::hostPath(SAMPLES_DIR), "sky.png").c_str()));
   EXPECT_TRUE(scene.fogUsed);
   ASSERT_EQ(scene.lights.size(), 3u);
   EXPECT_EQ(scene.lights[0].name, "Sun");

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "AddonHost.h"
 #include "Cancel.h"
@@ -16,6 +16,7 @@
 #include "GSOrvFileStream.h"
 #include "SaveHandlers.h"
 #include "SaveProtocol.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -59,10 +60,9 @@ class SaveProtocol : public AddonHost {
 protected:
   void SetUp() override {
     AddonHost::SetUp();
-    char pattern[] = "/tmp/addon-save-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder = pattern;
-    path = folder + "/house.orv";
+    temp.reset(new HostKitTest::TempFolder());
+    folder = temp->path();
+    path = temp->file("house.orv");
     location = IO::Location(path.c_str());
     params.referenceNumber = 1;
     params.sourceKind = 5;
@@ -71,7 +71,7 @@ protected:
   }
   void TearDown() override {
     std::remove(path.c_str());
-    ::rmdir(folder.c_str());
+    temp.reset();
     AddonHost::TearDown();
   }
   bool destinationExists() const {
@@ -83,6 +83,7 @@ protected:
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
+  std::unique_ptr<HostKitTest::TempFolder> temp;
   std::string folder, path;
   IO::Location location;
   HandlerParams params{};

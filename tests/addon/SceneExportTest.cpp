@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Host.h"
+#include "PlatformPaths.h"
 #include "SceneSave.h"
 
 namespace {
@@ -146,10 +147,10 @@ TEST_F(SceneSave, BackgroundAmbientAndFogFromTheHost) {
 
   // A background picture is referenced instead of the colours.
   folder.write("sky.jpg", "picture");
-  ASSERT_EQ(save("\"photoRender\": {\"skyColor\": [1, 0, 0], \"backgroundPicture\": \"" + folder.file("sky.jpg") +
-                 "\"}, " + AddonTest::boxElements()),
+  ASSERT_EQ(save("\"photoRender\": {\"skyColor\": [1, 0, 0], \"backgroundPicture\": \"" +
+                 AddonTest::jsonText(folder.file("sky.jpg")) + "\"}, " + AddonTest::boxElements()),
             NoError);
-  EXPECT_EQ(scene.backgroundUrl, "file:///" + folder.file("sky.jpg").substr(1));
+  EXPECT_EQ(scene.backgroundUrl, AddonTest::fileUrlOf(folder.file("sky.jpg")));
   expectColor(scene.backgroundColor, fresh.backgroundColor[0], fresh.backgroundColor[1], fresh.backgroundColor[2],
               "picture");
 

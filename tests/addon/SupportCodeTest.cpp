@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
+#ifdef _WIN32
+#include <direct.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "COrvUtf8Transcoder.h"
 #include "FileUrl.h"
 #include "TOrvStackArray.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -24,9 +27,16 @@ TEST(FileUrl, PathsBecomeUrls) {
     const char* url;
   } cases[] = {
       {"C:\\My Maps\\50%.jpg", "file:///C|/My%20Maps/50%25.jpg"},
+#ifdef _WIN32
+      // Windows: the path as it is, its backslashes as "/".
+      {"D:\\srv\\caf\xe9.jpg", "file:///D|/srv/caf\xc3\xa9.jpg"},  // the code page's e-acute becomes UTF-8
+      {"\\\\server\\share\\a.jpg", "file://///server/share/a.jpg"},
+      {"/", "file:////"},
+#else
       {"/home/ann/My Maps/50%.jpg", "file:///home/ann/My%20Maps/50%25.jpg"},
       {"/srv/caf\xe9.jpg", "file:///srv/caf\xc3\xa9.jpg"},  // the code page's e-acute becomes UTF-8
       {"/", "file:///"},
+#endif
       {"", "file:///"},
   };
   for (const Case& c : cases) EXPECT_EQ(VEL::pathToFileUrl(c.path), c.url) << c.path;
@@ -37,15 +47,28 @@ TEST(FileUrl, UrlsBecomePaths) {
     const char* url;
     const char* path;
   } cases[] = {
+#ifdef _WIN32
+      // Windows: each "/" gives a backslash, nothing is put before the path.
+      {"file:///C|/My%20Maps/50%25.jpg", "C:\\My Maps\\50%.jpg"},
+      {"file:///D|/srv/caf\xc3\xa9.jpg", "D:\\srv\\caf\xe9.jpg"},
+      {"file:///a%41%4a%6b", "aAJk"},
+      {"file://///server/share/a.jpg", "\\\\server\\share\\a.jpg"},
+      {"file:///", ""},
+#else
       {"file:///C|/My%20Maps/50%25.jpg", "C:/My Maps/50%.jpg"},
       {"file:///home/ann/My%20Maps/50%25.jpg", "/home/ann/My Maps/50%.jpg"},
       {"file:///srv/caf\xc3\xa9.jpg", "/srv/caf\xe9.jpg"},
       {"file:///a%41%4a%6b", "/aAJk"},
       {"file:///", "/"},
+#endif
   };
   for (const Case& c : cases) EXPECT_EQ(VEL::fileUrlToPath(c.url), c.path) << c.url;
   // A path comes back from its own URL.
+#ifdef _WIN32
+  for (const char* path : {"C:\\My Maps\\50%.jpg", "C:\\a b\\c.d", "E:\\x\\caf\xe9 %20.jpg"})
+#else
   for (const char* path : {"/home/ann/My Maps/50%.jpg", "C:/a b/c.d", "/x/caf\xe9 %20.jpg"})
+#endif
     EXPECT_EQ(VEL::fileUrlToPath(VEL::pathToFileUrl(path).c_str()), path) << path;
 }
 
@@ -135,18 +158,18 @@ TEST(Utf8Transcoder, LongTextsMoveTheBuffersToTheHeap) {
   }
 }
 
+int makeFolder(const std::string& path) {
+#ifdef _WIN32
+  return ::_mkdir(path.c_str());
+#else
+  return ::mkdir(path.c_str(), 0777);
+#endif
+}
+
 class FileStream : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/addon-stream-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override {
-    std::string command = "rm -rf '" + folder + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-  }
-  std::string folder;
+  HostKitTest::TempFolder temp;
+  std::string folder = temp.path();
 };
 
 TEST_F(FileStream, WritesReadsAndNames) {
@@ -179,7 +202,7 @@ TEST_F(FileStream, WritesReadsAndNames) {
 
 TEST_F(FileStream, OpenSecondaryOpensTheNameInTheSameFolder) {
   std::string dir = folder + "/dir";
-  ASSERT_EQ(::mkdir(dir.c_str(), 0777), 0);
+  ASSERT_EQ(makeFolder(dir), 0);
   std::FILE* db = std::fopen((dir + "/b.DB").c_str(), "wb");
   std::fputs("database", db);
   std::fclose(db);
@@ -194,7 +217,9 @@ TEST_F(FileStream, OpenSecondaryOpensTheNameInTheSameFolder) {
   EXPECT_EQ(stream.openSecondary("c.DB", 0), nullptr);
   EXPECT_EQ(stream.openSecondary(nullptr, 0), nullptr);
 
-  // A path stored with backslashes splits at its last backslash.
+#ifndef _WIN32
+  // A path stored with backslashes splits at its last backslash (a name of
+  // its own in a POSIX folder; on Windows every path has them).
   std::string windows = folder + "/C:\\dir\\a.orv";
   COrvFileStream stored(windows.c_str(), 1);
   TdOrv::COrvStream* beside = stored.openSecondary("b.DB", 1);
@@ -204,6 +229,7 @@ TEST_F(FileStream, OpenSecondaryOpensTheNameInTheSameFolder) {
   EXPECT_TRUE(stored.getName(name, sizeof name));
   EXPECT_STREQ(name, "a.orv");
   beside->release();
+#endif
 }
 
 TEST_F(FileStream, ErrorsGoToStandardOutputAndTheStreamGoesOn) {

@@ -8,6 +8,7 @@
 #include "DGDialog.h"
 #include "DGFileDialog.h"
 #include "DialogScript.h"
+#include "GSException.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ public:
   DG::Button select;
   std::vector<std::string> events;
   bool disableBox = false;
+  bool failOnOpen = false;
   std::string picked;
 
 private:
@@ -53,6 +55,7 @@ private:
     events.push_back("opened");
     one.Select();
     if (disableBox) box.Disable();
+    if (failOnOpen) throw GS::GeneralException();
   }
   void ButtonClicked(const DG::ButtonClickEvent& event) override {
     events.push_back("clicked " + std::to_string(event.source->GetId()));
@@ -134,11 +137,32 @@ TEST_F(Dialogs, DisabledItemsIgnoreTheirActionsAndRunningOutCancels) {
                                       "close cancel"}));
 }
 
+// The observer runs inside the host's library (a DLL of its own on Windows):
+// its exception passes the host's frames and reaches the caller of Invoke.
+TEST_F(Dialogs, AnExceptionOfAnObserverReachesTheCaller) {
+  script("click 1\n");
+  TestDialog dialog(module);
+  dialog.failOnOpen = true;
+  try {
+    dialog.Invoke();
+    ADD_FAILURE() << "Invoke returned";
+  } catch (const GS::GeneralException& e) {
+    EXPECT_STREQ(e.what(), "Logic exception hierarchy root");
+  }
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened"}));
+}
+
 TEST_F(Dialogs, TheFileDialogTakesTheNextFileAction) {
+#ifdef _WIN32
+  script("click 8\nfile C:/tmp/template one.orv\nclick 8\nfile -\nclick 8\nclick 1\n");
+  const std::string expected = "C:\\tmp\\template one.orv";
+#else
   script("click 8\nfile /tmp/template one.orv\nclick 8\nfile -\nclick 8\nclick 1\n");
+  const std::string expected = "/tmp/template one.orv";
+#endif
   TestDialog dialog(module);
   EXPECT_TRUE(dialog.Invoke());
-  EXPECT_EQ(dialog.picked, "/tmp/template one.orv");
+  EXPECT_EQ(dialog.picked, expected);
   const std::vector<std::string>& log = HostKit::dialogLog();
   EXPECT_EQ(std::count(log.begin(), log.end(), "file dialog (opt)"), 3);
   EXPECT_EQ(std::count(log.begin(), log.end(), "file dialog cancelled"), 1);

@@ -69,10 +69,19 @@ TEST_F(HostServices, FileTypeRegistrationNeedsAnExtension) {
   EXPECT_STREQ(host().fileTypes()[0].reg.extension, "orv");
 }
 
+// An absolute path of the platform: the background picture.
+#ifdef _WIN32
+const char* const kPicture = "C:\\pics\\sky.jpg";
+const char* const kPictureJson = "C:/pics/sky.jpg";
+#else
+const char* const kPicture = "/pics/sky.jpg";
+const char* const kPictureJson = kPicture;
+#endif
+
 TEST_F(HostServices, EnvironmentRecordsAndDatabaseSwitch) {
-  use(R"({"application": {"version": "ArchiCAD 6.5 R2"}, "frontWindow": 1,
+  use(std::string(R"({"application": {"version": "ArchiCAD 6.5 R2"}, "frontWindow": 1,
           "projection": {"perspective": true, "eye": [1,2,3], "viewAngle": 50},
-          "photoRender": {"sun": true, "skyColor": [0.5, 0.25, 1], "backgroundPicture": "/pics/sky.jpg"},
+          "photoRender": {"sun": true, "skyColor": [0.5, 0.25, 1], "backgroundPicture": ")") + kPictureJson + R"("},
           "places": [{"code": 3, "latitude": 47, "longitude": 19, "timeZone": 1}]})");
   GS::String version;
   ASSERT_EQ(s().environment(APIEnv_ApplicationVersionID, &version, nullptr), NoError);
@@ -92,7 +101,7 @@ TEST_F(HostServices, EnvironmentRecordsAndDatabaseSwitch) {
   ASSERT_NE(image.backgroundPicture, nullptr);
   GS::String path;
   image.backgroundPicture->ToPath(&path);
-  EXPECT_EQ(path, "/pics/sky.jpg");
+  EXPECT_EQ(path, kPicture);
   index = 2;
   EXPECT_EQ(s().environment(APIEnv_PhotoRenderID, &image, &index), APIERR_BADPARS);
   API_WindowInfo window{};

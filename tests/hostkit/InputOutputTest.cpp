@@ -20,6 +20,24 @@ TEST(InputOutput, LocationOperations) {
     GSErrCode result;
     const char* after;
   } cases[] = {
+#ifdef _WIN32
+      // Windows: a drive or a server share is the root, "/" is taken for "\\".
+      {"C:\\a\\b\\\\c.orv", "name", "", NoError, "c.orv"},
+      {"C:/a/b/c.orv", "replace", "c.DB", NoError, "C:\\a\\b\\c.DB"},
+      {"C:\\a\\b\\", "append", "x y", NoError, "C:\\a\\b\\x y"},
+      {"C:\\", "append", "x", NoError, "C:\\x"},
+      {"C:\\a\\b", "append", "c\\d", IO::NoName, "C:\\a\\b"},
+      {"C:\\a\\b", "append", "c/d", IO::NoName, "C:\\a\\b"},
+      {"C:\\a", "delete", "", NoError, "C:\\"},
+      {"C:\\", "delete", "", IO::NoName, "C:\\"},
+      {"C:\\", "name", "", IO::NoName, ""},
+      {"\\\\server\\share\\a.orv", "name", "", NoError, "a.orv"},
+      {"\\\\server\\share\\a.orv", "delete", "", NoError, "\\\\server\\share"},
+      {"\\\\server\\share", "delete", "", IO::NoName, "\\\\server\\share"},
+      {"\\\\server", "name", "", IO::IllegalLocation, ""},
+      {"/a/b", "name", "", IO::IllegalLocation, ""},
+      {"C:a", "name", "", IO::IllegalLocation, ""},
+#else
       {"/a/b//c.orv", "name", "", NoError, "c.orv"},
       {"/a/b/c.orv", "replace", "c.DB", NoError, "/a/b/c.DB"},
       {"/a/b/", "append", "x y", NoError, "/a/b/x y"},
@@ -27,6 +45,7 @@ TEST(InputOutput, LocationOperations) {
       {"/a/b", "append", "c/d", IO::NoName, "/a/b"},
       {"/a", "delete", "", NoError, "/"},
       {"/", "delete", "", IO::NoName, "/"},
+#endif
       {"relative/x", "name", "", IO::IllegalLocation, ""},
       {"", "append", "x", IO::IllegalLocation, ""},
   };
@@ -47,8 +66,29 @@ TEST(InputOutput, LocationOperations) {
     EXPECT_EQ(text, c.after) << c.path << " " << op;
   }
   EXPECT_FALSE(IO::Location("a.txt").IsLegal());
+#ifdef _WIN32
+  // The ANSI calls of Windows take the path in the code page as it is.
+  EXPECT_TRUE(IO::Location("C:\\a.txt").IsLegal());
+  EXPECT_EQ(IO::Location("C:/caf\xe9").ToFileSystemPath(), "C:\\caf\xe9");
+#else
   EXPECT_TRUE(IO::Location("/a.txt").IsLegal());
   EXPECT_EQ(IO::Location("/caf\xe9").ToFileSystemPath(), "/caf\xc3\xa9");
+#endif
+}
+
+TEST(InputOutput, PositionsBeyondFourGiB) {
+  HostKitTest::TempFolder folder;
+  IO::File file(IO::Location(folder.file("big.bin").c_str()), IO::File::Create);
+  ASSERT_EQ(file.Open(IO::File::WriteEmptyMode), NoError);
+  const UInt64 far = (UInt64(1) << 32) + 5;  // a sparse file
+  ASSERT_EQ(file.SetPosition(far), NoError);
+  ASSERT_EQ(file.WriteBin("x", 1), NoError);
+  UInt64 position = 0, length = 0;
+  ASSERT_EQ(file.GetPosition(&position), NoError);
+  EXPECT_EQ(position, far + 1);
+  ASSERT_EQ(file.GetDataLength(&length), NoError);
+  EXPECT_EQ(length, far + 1);
+  EXPECT_EQ(file.Close(), NoError);
 }
 
 TEST(InputOutput, FilesKeepTypeAndCreatorThroughCopyAndDelete) {

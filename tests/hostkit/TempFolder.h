@@ -9,10 +9,17 @@ public:
   TempFolder();
   ~TempFolder();
   const std::string& path() const { return mPath; }
+  // The path of name inside, with the system's separator.
+#ifdef _WIN32
+  std::string file(const std::string& name) const { return mPath + "\\" + name; }
+#else
   std::string file(const std::string& name) const { return mPath + "/" + name; }
+#endif
   void write(const std::string& name, const std::string& content) const;
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;
+  // The names inside (hidden ones too), sorted, one a line.
+  std::string listing() const;
 
 private:
   std::string mPath;

@@ -31,9 +31,7 @@ TEST(VelhostNonFinite, BothExportsFailNamingTheVertex) {
     EXPECT_EQ(status, 1) << type << "\n" << output;
     EXPECT_NE(output.find("save failed: vertex 2 of 3D body 1 has a coordinate that is not finite"), std::string::npos)
         << type << "\n" << output;
-    std::string listed;
-    runCommand("cd '" + folder.path() + "' && ls -A", listed);
-    EXPECT_EQ(listed, "model.json\n") << type;
+    EXPECT_EQ(folder.listing(), "model.json\n") << type;
   }
 }
 

@@ -1,6 +1,9 @@
 // The add-on as the host meets it: loaded with dlopen by velhost (run as a
 // process) and by the host's loader in this process.
 #include <cstring>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -39,11 +42,36 @@ protected:
   std::string output;
 };
 
+#ifdef _WIN32
+// The names of the DLL's export table, read from the mapped image.
+std::string exportedNames(const std::string& path) {
+  HMODULE module = ::LoadLibraryExA(path.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  if (module == nullptr) return "cannot load " + path;
+  const unsigned char* base = reinterpret_cast<const unsigned char*>(module);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& entry = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  std::string names;
+  if (entry.VirtualAddress != 0) {
+    const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + entry.VirtualAddress);
+    const DWORD* name = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i) names += reinterpret_cast<const char*>(base + name[i]) + std::string("\n");
+  }
+  ::FreeLibrary(module);
+  return names;
+}
+
+TEST_F(Velhost, ExportsOnlyItsEntryFunctions) {
+  // Undecorated, in the sorted order of the export table.
+  EXPECT_EQ(exportedNames(kAddon), "GetExportedFuncAddrs\nSetImportedFuncAddrs\n");
+}
+#else
 TEST_F(Velhost, ExportsOnlyItsEntryFunctions) {
   std::string symbols;
   ASSERT_EQ(runCommand("nm -D --defined-only '" + kAddon + "' | awk '{print $3}' | sort", symbols), 0);
   EXPECT_EQ(symbols, "GetExportedFuncAddrs\nSetImportedFuncAddrs\n");
 }
+#endif
 
 TEST_F(Velhost, HelpAndUsageErrors) {
   ASSERT_EQ(runCommand(kVelhost + " --help", output), 0);
@@ -91,6 +119,23 @@ TEST_F(Velhost, CancelAtSaysWhyNoCancelHappened) {
   EXPECT_EQ(folder.read("house.orv"), before);
 }
 
+#ifdef _WIN32
+TEST_F(Velhost, ModelsOfCommonFormatsAreRefusedByTheWindowsBuild) {
+  folder.write("square.obj", "v 0 0 0\nv 1 0 0\nv 1 0 -1\nf 1 2 3\n");
+  EXPECT_EQ(runCommand(kVelhost + " save --addon '" + kAddon + "' --model '" + folder.file("square.obj") +
+                           "' --type 1 --out '" + folder.file("square.orv") + "'",
+                       output),
+            2);
+  // velhost hands the loader the path written with "/".
+  std::string shown = folder.file("square.obj");
+  for (char& c : shown)
+    if (c == '\\') c = '/';
+  EXPECT_TRUE(printed("velhost: " + shown +
+                      ": models in other formats than a host model file (.json) are not read by the Windows build\n"))
+      << output;
+  EXPECT_FALSE(folder.exists("square.orv"));
+}
+#else
 TEST_F(Velhost, ModelsOfCommonFormatsAreSavedLikeHostModels) {
   // A unit square in metres, y up, with its material file.
   folder.write("square.mtl", "newmtl Tile\nKd 0.2 0.4 0.6\n");
@@ -115,6 +160,7 @@ TEST_F(Velhost, ModelsOfCommonFormatsAreSavedLikeHostModels) {
   EXPECT_TRUE(printed("velhost: " + folder.file("broken.obj") + ": ")) << output;
   EXPECT_FALSE(folder.exists("broken.orv"));
 }
+#endif
 
 TEST_F(Velhost, TypesListsTheRegistrationAndBothHandlers) {
   ASSERT_EQ(run("types"), 0) << output;
@@ -278,12 +324,17 @@ std::string storedRecord(const std::string& json) {
 // (the save itself is refused by the parallel projection, so the record is
 // stored back as velhost made it).
 TEST_F(Velhost, TemplateNamesTheFileInTheStoredOptions) {
+#ifdef _WIN32
+  const std::string orvTemplate = "C:\\studio\\t.orv", optTemplate = "C:\\studio\\t.opt";
+#else
+  const std::string orvTemplate = "/studio/t.orv", optTemplate = "/studio/t.opt";
+#endif
   const char* parallel = R"({"projection": {"perspective": false}})";
   const std::string prefs = folder.file("prefs.json");
-  EXPECT_EQ(save(1, "--prefs '" + prefs + "' --template /studio/t.orv", parallel), 1) << output;
+  EXPECT_EQ(save(1, "--prefs '" + prefs + "' --template " + orvTemplate, parallel), 1) << output;
   std::string record(284, '\0');
   record[0] = 1;
-  record.replace(8, 13, "/studio/t.orv");
+  record.replace(8, orvTemplate.size(), orvTemplate);
   for (int row = 268; row < 274; ++row) record[static_cast<size_t>(row)] = 3;
   record[274] = 1;
   record[275] = 1;
@@ -296,9 +347,9 @@ TEST_F(Velhost, TemplateNamesTheFileInTheStoredOptions) {
   for (int row = 268; row < 275; ++row) stored[static_cast<size_t>(row)] = 1;
   stored[276] = 3;
   folder.write("prefs.json", "{\"version\": 1, \"data\": \"" + hexOf(stored) + "\"}");
-  EXPECT_EQ(save(2, "--no-dialog --prefs '" + prefs + "' --template /studio/t.opt", parallel), 1) << output;
+  EXPECT_EQ(save(2, "--no-dialog --prefs '" + prefs + "' --template " + optTemplate, parallel), 1) << output;
   stored[0] = 1;
-  stored.replace(8, 13, "/studio/t.opt");
+  stored.replace(8, optTemplate.size(), optTemplate);
   EXPECT_EQ(storedRecord(folder.read("prefs.json")), "4 " + hexOf(stored)) << output;
 
   EXPECT_EQ(save(1, "--template /" + std::string(300, 'a')), 2);

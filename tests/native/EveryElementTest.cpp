@@ -4,7 +4,9 @@
 // it: each read and saved again gives the same bytes, in both client
 // revisions, and parses as XML.
 #include <gtest/gtest.h>
+#if defined(ORV_HAVE_LIBXML2)
 #include <libxml/parser.h>
+#endif
 
 #include <fstream>
 #include <sstream>
@@ -236,6 +238,7 @@ void build(COrvMgr* doc) {
   doc->getObjectInstances()->getOrvObject(0)->as3DPlantRef()->setHeliodonAttached(true);
 }
 
+#if defined(ORV_HAVE_LIBXML2)
 bool parsesWithLibxml2(const std::string& text) {
   xmlDocPtr parsed = xmlReadMemory(text.data(), static_cast<int>(text.size()), "document.orv", nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -243,6 +246,7 @@ bool parsesWithLibxml2(const std::string& text) {
   xmlFreeDoc(parsed);
   return ok;
 }
+#endif
 
 } // namespace
 
@@ -254,7 +258,9 @@ TEST(EveryElement, SceneSavedReadAndSavedAgainByteForByte) {
     COrvMgr* doc = orv_new_mgr(revision, &feedback, nullptr);
     build(doc);
     const std::string text = save(doc);
+#if defined(ORV_HAVE_LIBXML2)
     EXPECT_TRUE(parsesWithLibxml2(text)) << revision;
+#endif
     EXPECT_TRUE(feedback.messages.empty()) << revision << ::testing::PrintToString(feedback.texts());
     doc->release();
 
@@ -270,7 +276,9 @@ TEST(EveryElement, SceneSavedReadAndSavedAgainByteForByte) {
 TEST(EveryElement, FixtureReadAndSavedAgainByteForByte) {
   const std::string input = fixture();
   ASSERT_FALSE(input.empty());
+#if defined(ORV_HAVE_LIBXML2)
   EXPECT_TRUE(parsesWithLibxml2(input));
+#endif
   for (int revision : {7, 8, static_cast<int>(ORV_VERSION_CURRENT)}) {
     RecordingFeedback feedback;
     COrvMgr* doc = orv_new_mgr(revision, &feedback, nullptr);

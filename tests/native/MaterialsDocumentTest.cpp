@@ -3,7 +3,9 @@
 // foreign content of "Properties" kept in place. Written documents are
 // checked with an independent parser.
 #include <gtest/gtest.h>
+#if defined(ORV_HAVE_LIBXML2)
 #include <libxml/parser.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@ COrvUUID idOf(unsigned value) {
   return id;
 }
 
+#if defined(ORV_HAVE_LIBXML2)
 bool wellFormed(const std::string& text) {
   xmlDocPtr parsed = xmlReadMemory(text.data(), static_cast<int>(text.size()), "doc.orv", nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
@@ -48,6 +51,7 @@ bool wellFormed(const std::string& text) {
   xmlFreeDoc(parsed);
   return true;
 }
+#endif
 
 // The text between the first "<Properties" and the end of "</Properties>".
 std::string propertiesOf(const std::string& text) {
@@ -114,7 +118,9 @@ TEST(MaterialsDocument, PropertyLayoutExactly) {
       leaf + "\t\t\t</Node>\n\t\t</Property>\n\t</Properties>\n";
   const std::string text = d.save();
   EXPECT_EQ(propertiesOf(text), expected);
+#if defined(ORV_HAVE_LIBXML2)
   EXPECT_TRUE(wellFormed(text));
+#endif
   EXPECT_TRUE(d.feedback.messages.empty()) << testing::PrintToString(d.feedback.texts());
 }
 
@@ -172,7 +178,9 @@ TEST(MaterialsDocument, EveryKindRoundTripsAndParsesWithAnIndependentParser) {
     mapping->setXAxis({1, 2, 3});
 
     const std::string text = d.save();
+#if defined(ORV_HAVE_LIBXML2)
     EXPECT_TRUE(wellFormed(text)) << revision;
+#endif
     Document back(revision);
     ASSERT_EQ(back.load(text), 0) << testing::PrintToString(back.feedback.texts());
     ASSERT_EQ(back.materials()->getNbObjects(), 8);
@@ -309,7 +317,9 @@ TEST(MaterialsDocument, ForeignContentInsideAPropertyStaysWithItsMaterial) {
   ASSERT_EQ(d.load(text), 0) << testing::PrintToString(d.feedback.texts());
   const std::string again = d.save();
   EXPECT_EQ(propertiesOf(again), propertiesOf(text));
+#if defined(ORV_HAVE_LIBXML2)
   EXPECT_TRUE(wellFormed(again));
+#endif
 
   // Without the element it followed, a foreign one follows the nearest
   // known element before it.

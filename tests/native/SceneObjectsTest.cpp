@@ -3,7 +3,9 @@
 // model gets from it, damaged and missing items, and the axis order of the
 // client that reads it.
 #include <gtest/gtest.h>
+#if defined(ORV_HAVE_LIBXML2)
 #include <libxml/parser.h>
+#endif
 
 #include <fstream>
 #include <sstream>
@@ -41,6 +43,7 @@ int load(COrvMgr* doc, const std::string& bytes) {
   return doc->read(&stream);
 }
 
+#if defined(ORV_HAVE_LIBXML2)
 bool parsesWithLibxml2(const std::string& text) {
   xmlDocPtr parsed = xmlReadMemory(text.data(), static_cast<int>(text.size()), "document.orv", nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -48,6 +51,7 @@ bool parsesWithLibxml2(const std::string& text) {
   xmlFreeDoc(parsed);
   return ok;
 }
+#endif
 
 // The document's messages besides the two that a document without points
 // and polygons always gives when it is read.
@@ -83,7 +87,9 @@ TEST(SceneObjects, ReadAndSavedAgainByteForByte) {
   const std::string output = save(d.doc);
   EXPECT_EQ(output, input);
   EXPECT_TRUE(messages(d.feedback).empty()) << ::testing::PrintToString(d.feedback.texts());
+#if defined(ORV_HAVE_LIBXML2)
   EXPECT_TRUE(parsesWithLibxml2(output));
+#endif
 }
 
 TEST(SceneObjects, ModelValuesFromTheDocument) {

@@ -6,7 +6,9 @@
 // byte; crafted variants of it show the optional and required items, the
 // older element names and the collection rules.
 #include <gtest/gtest.h>
+#if defined(ORV_HAVE_LIBXML2)
 #include <libxml/parser.h>
+#endif
 
 #include <fstream>
 #include <functional>
@@ -504,10 +506,12 @@ TEST(SceneSchema, FixtureWritesBackByteForByte) {
        at = numbered.find("\t\t\t\t UUID=\"", at + 1))
     numbered.insert(at + 9, std::to_string(n++));
   EXPECT_EQ(n, 2) << "the two groups of the first light";
+#if defined(ORV_HAVE_LIBXML2)
   xmlDocPtr parsed = xmlReadMemory(numbered.data(), static_cast<int>(numbered.size()), "scene.orv", nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   EXPECT_NE(parsed, nullptr);
   xmlFreeDoc(parsed);
+#endif
 }
 
 TEST(SceneSchema, ReadingTwiceKeepsNothingOfTheFirstRead) {

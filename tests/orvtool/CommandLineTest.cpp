@@ -54,5 +54,49 @@ INSTANTIATE_TEST_SUITE_P(
         // After "--" everything is a file name, even "--help".
         UsageCase{{"check", "--", "--help"}, 1, false, "orvtool: --help: cannot open: No such file or directory\n"}));
 
+#if defined(_WIN32)
+// The Windows build has no asset importer: import and export say so, and the
+// overview does not offer them.
+INSTANTIATE_TEST_SUITE_P(
+    LeftOut, CommandLine,
+    ::testing::Values(
+        UsageCase{{"import", "a.obj", "b.orv"}, 2, false,
+                  "orvtool: import: not available in this build of orvtool (it needs the Open Asset Import Library)\n"},
+        UsageCase{{"export", "--help"}, 2, false,
+                  "orvtool: export: not available in this build of orvtool (it needs the Open Asset Import Library)\n"},
+        UsageCase{{"help", "import"}, 2, false, "orvtool: import: not available in this build of orvtool"}));
+
+TEST(CommandLineOverview, ListsNoLeftOutCommand) {
+  ToolResult result = runTool({"--help"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("  render DOC.orv OUT.png"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("import"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("export"), std::string::npos) << result.out;
+}
+#else
+TEST(CommandLineOverview, ListsTheInterchangeCommands) {
+  ToolResult result = runTool({"--help"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("\n  import IN OUT.orv"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n  export IN.orv OUT"), std::string::npos) << result.out;
+}
+#endif
+
+// Arguments reach the program as they were given: blanks, quotes,
+// backslashes and empty ones (on Windows through one command line).
+TEST(CommandLineArguments, ReachTheProgramUnchanged) {
+  const std::vector<std::string> odd = {"", "two words", "quo\"te", "back\\slash\\", "ends\\\"", "tab\tin"};
+  for (const std::string& arg : odd) {
+    ToolResult result = runTool({"check", "--", arg});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.rfind("orvtool: " + arg + ": cannot open", 0), 0u) << result.err;
+  }
+}
+
+TEST(CommandLineArguments, WindowsCommandLineQuotesOnlyWhatItMust) {
+  EXPECT_EQ(OrvTest::windowsCommandLine("C:\\bin\\orvtool.exe", {"info", "a b.orv", "", "x\"y", "d\\", "e\\ f\\"}),
+            "C:\\bin\\orvtool.exe info \"a b.orv\" \"\" \"x\\\"y\" d\\ \"e\\ f\\\\\"");
+}
+
 } // namespace
 } // namespace OrvToolTest

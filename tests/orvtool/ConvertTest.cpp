@@ -1,7 +1,9 @@
 // orvtool convert: legacy scenes and native documents in, current native documents out.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +57,8 @@ TEST_F(Convert, AFailedReadLeavesTheOutputAlone) {
   EXPECT_EQ(fileBytes(path("out.orv")), "previous");
 }
 
+#if !defined(_WIN32)
+// Symbolic links are a POSIX matter here.
 TEST_F(Convert, ALinkedOutputReplacesItsTarget) {
   writeFile(path("early.orv"), legacyData("early10.orv"));
   writeFile(path("target.orv"), "previous");
@@ -66,6 +70,7 @@ TEST_F(Convert, ALinkedOutputReplacesItsTarget) {
   EXPECT_TRUE(S_ISLNK(info.st_mode));
   EXPECT_EQ(fileBytes(path("target.orv")).rfind("<?xml", 0), 0u);
 }
+#endif
 
 TEST_F(Convert, AnUnwritableOutputIsReported) {
   writeFile(path("early.orv"), legacyData("early10.orv"));

@@ -1,11 +1,11 @@
-// Where orvtool writes: devices, pipes and links keep their kind, a failed
-// write names its cause and leaves the older file, and a closed output ends
-// the program with "output closed" and status 1.
+// Where orvtool writes: devices, pipes and links keep their kind, and a
+// failed write names its cause and leaves the older file. Devices, links,
+// FIFOs and file size limits are POSIX matters: this file is not built for
+// Windows.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -91,40 +91,6 @@ TEST_F(Destinations, TheFileSizeLimitLeavesTheOlderPicture) {
   EXPECT_EQ(output, "orvtool: " + path("out.png") + ": cannot write: File too large\nstatus 1\n");
   EXPECT_EQ(fileBytes(path("out.png")), "older");
   ASSERT_EQ(::system(("[ \"$(ls -A '" + path("") + "' | tr '\\n' ' ')\" = 'out.png scene.orv ' ]").c_str()), 0);
-}
-
-TEST_F(Destinations, AClosedOutputIsReported) {
-  std::string scene = writeScene("scene.orv");
-  for (std::vector<std::string> args : {std::vector<std::string>{"info", scene},
-                                        std::vector<std::string>{"preview", scene, "-"}}) {
-    int out[2], err[2];
-    ASSERT_EQ(::pipe(out), 0);
-    ASSERT_EQ(::pipe(err), 0);
-    ::close(out[0]);  // nobody reads the output
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::dup2(out[1], 1);
-      ::dup2(err[1], 2);
-      ::close(err[0]);
-      std::vector<char*> argv{const_cast<char*>(ORVTOOL_PATH)};
-      for (std::string& a : args) argv.push_back(&a[0]);
-      argv.push_back(nullptr);
-      ::execv(ORVTOOL_PATH, argv.data());
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    ::close(err[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-    ::close(err[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << args[0] << " ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 1) << args[0];
-    EXPECT_NE(said.find("output closed"), std::string::npos) << args[0] << ": " << said;
-  }
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "OrvToolFixture.h"
 
 #include <stdlib.h>
+#if defined(_WIN32)
+#include <process.h>
+
+#include <random>
+#endif
 
 #include <filesystem>
 #include <memory>
@@ -8,9 +13,23 @@
 namespace OrvToolTest {
 
 void OrvToolFixture::SetUp() {
+#if defined(_WIN32)
+  // A new folder in the user's temporary folder, a path with backslash separators.
+  std::error_code failure;
+  std::string base = std::filesystem::temp_directory_path(failure).string();
+  ASSERT_FALSE(failure) << failure.message();
+  while (!base.empty() && (base.back() == '\\' || base.back() == '/')) base.pop_back();
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && mDirectory.empty(); ++attempt) {
+    std::string name = base + "\\orvtool-test-" + std::to_string(_getpid()) + "-" + std::to_string(random() % 1000000);
+    if (std::filesystem::create_directory(name, failure)) mDirectory = name;
+  }
+  ASSERT_FALSE(mDirectory.empty()) << "no temporary folder in " << base;
+#else
   char name[] = "/tmp/orvtool-test-XXXXXX";
   ASSERT_NE(mkdtemp(name), nullptr);
   mDirectory = name;
+#endif
 }
 
 void OrvToolFixture::TearDown() {

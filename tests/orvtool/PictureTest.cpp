@@ -96,11 +96,11 @@ TEST_F(Pictures, ImagesAreWrittenByIdentifierIntoANewDirectory) {
   const std::string names[] = {"67452301AB89EFCD0102030405060708.png", "1032547698BADCFE0807060504030201.png",
                                "00000000000000000000000000000000-2.png", "67452301AB89EFCD0102030405060708-3.png"};
   std::string listed;
-  for (const std::string& name : names) listed += dir + "/" + name + "\n";
+  for (const std::string& name : names) listed += dir + kSeparator + name + "\n";
   EXPECT_EQ(result.out, listed);
-  for (int i = 0; i < 4; ++i) expectPng(dir + "/" + names[i], content.images[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 4; ++i) expectPng(dir + kSeparator + names[i], content.images[static_cast<std::size_t>(i)]);
   EXPECT_EQ(result.err, "orvtool: " + file + ": image 4 (AA000000000000000000000000000000) has no pixels, skipped\n");
-  EXPECT_FALSE(exists(dir + "/AA000000000000000000000000000000.png"));
+  EXPECT_FALSE(exists(dir + kSeparator + "AA000000000000000000000000000000.png"));
 }
 
 TEST_F(Pictures, ImagesOfADocumentWithoutImages) {

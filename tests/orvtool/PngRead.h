@@ -1,4 +1,4 @@
-// Reads a PNG file back with libpng, as 0xAARRGGBB pixels.
+// Reads a PNG file back (with libpng, or stb_image where there is no libpng), as 0xAARRGGBB pixels.
 #pragma once
 #include <string>
 #include <vector>

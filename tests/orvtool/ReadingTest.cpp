@@ -1,6 +1,7 @@
 // Reading documents: progress on a terminal, Ctrl-C, standard input.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <ctime>
+#endif
 #include <nlohmann/json.hpp>
 
 #include "OrvToolFixture.h"
@@ -18,6 +20,8 @@ namespace {
 
 class Reading : public OrvToolFixture {};
 
+#if !defined(_WIN32)
+// Pseudo-terminals are POSIX only.
 // The library's first look at the clock during the points always reports.
 TEST_F(Reading, ProgressOnlyWhenStandardErrorIsATerminal) {
   std::string file = writeScene("big.orv", SceneContent(), 5000);
@@ -35,6 +39,8 @@ TEST_F(Reading, ProgressOnlyWhenStandardErrorIsATerminal) {
   ASSERT_EQ(piped.status, 0);
   EXPECT_EQ(piped.err, "");
 }
+
+#endif
 
 TEST_F(Reading, StandardInputIsReadThroughTheLookBackWindow) {
   std::string file = writeScene("scene.orv");
@@ -54,6 +60,8 @@ TEST_F(Reading, StandardInputIsReadThroughTheLookBackWindow) {
   EXPECT_EQ(check.out, "-: native document, Velmorine (5.0)\n");
 }
 
+#if !defined(_WIN32)
+// FIFOs and signals are POSIX only.
 // The document comes through a FIFO: orvtool has its Ctrl-C handler in place
 // once it opened the FIFO, and the interrupt is pending before any byte
 // arrives, so the first progress report of the points cancels the read.
@@ -74,7 +82,7 @@ TEST_F(Reading, CtrlCCancelsTheReadCleanly) {
     }
   }
   ASSERT_GE(fd, 0);
-  ASSERT_EQ(kill(process.pid(), SIGINT), 0);
+  ASSERT_EQ(kill(static_cast<pid_t>(process.id()), SIGINT), 0);
   fcntl(fd, F_SETFL, 0);
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -89,6 +97,7 @@ TEST_F(Reading, CtrlCCancelsTheReadCleanly) {
   EXPECT_NE(result.err.find("Operation cancelled"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("orvtool: " + fifo + ": reading interrupted\n"), std::string::npos) << result.err;
 }
+#endif
 
 } // namespace
 } // namespace OrvToolTest

@@ -1,15 +1,15 @@
 // orvtool render: pictures of documents built here, compared by content.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "COrvR.h"
+#include "CPngWriter.h"
 #include "render/CSceneRenderer.h"
 #include "OrvToolFixture.h"
 #include "PngRead.h"
@@ -210,49 +210,100 @@ TEST_F(Render, AFloorRunningBehindTheEyeIsDrawnAtOnce) {
 
 // Writes a 2 x 2 PNG: red, green on the top row, blue, white below.
 void writeChecker(const std::string& file) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = 2;
-  image.height = 2;
-  image.format = PNG_FORMAT_RGB;
-  const unsigned char bytes[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-  ASSERT_TRUE(png_image_write_to_file(&image, file.c_str(), 0, bytes, 0, nullptr));
+  const unsigned int pixels[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+  std::string error;
+  ASSERT_TRUE(orvtool::CPngWriter::write(file, 2, 2, pixels, &error)) << error;
 }
 
-TEST_F(Render, ATexturedQuadShowsItsTextureInTheRightCorners) {
-  writeChecker(path("checker.png"));
-  COrvProperty* textured = material(COrvColor(255, 255, 255));
-  textured->setTextureURL("checker.png");
-  ASSERT_NE(textured->getTextureURL(), nullptr);
-  COrvPolygon* square = polygon({point({-1, 0, -1}), point({1, 0, -1}), point({1, 0, 1}), point({-1, 0, 1})});
-  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  for (int k = 0; k < 4; ++k) {
-    COrvVertex* corner = square->getVertices()->getOrvObject(k);
-    corner->flags |= ORV_VERTEX_MAPPED;
-    corner->u = uv[k][0];
-    corner->v = uv[k][1];
+// The file URL of an absolute path as the library writes it: POSIX paths
+// without their leading slash, Windows paths with "|" for the drive's colon
+// and "/" for "\".
+std::string fileUrl(const std::string& absolutePath) {
+  std::string url = "file:///";
+  for (std::size_t i = absolutePath[0] == '/' ? 1 : 0; i < absolutePath.size(); ++i) {
+    const char c = absolutePath[i];
+    url += c == ':' ? std::string("|") : c == '\\' ? std::string("/") : c == ' ' ? std::string("%20") : std::string(1, c);
   }
-  camera({0, -4, 0}, {0, 0, 0}, 50);
-  PngPixels picture = render();
-  ASSERT_TRUE(picture.ok) << picture.error;
-  Pinhole pinhole({0, -4, 0}, {0, 0, 0}, 50, 160, 120);
-  // The dominant channel in each quarter of the square.
-  auto dominant = [&](V3 p) {
-    double x, y;
-    pinhole.project(p, x, y);
-    unsigned pixel = at(picture, x, y);
-    int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-    if (r > 2 * g && r > 2 * b) return 'r';
-    if (g > 2 * r && g > 2 * b) return 'g';
-    if (b > 2 * r && b > 2 * g) return 'b';
-    if (r > 100 && g > 100 && b > 100 && std::abs(r - g) < 20 && std::abs(g - b) < 20) return 'w';
-    return '?';
+  return url;
+}
+
+// The texture is found by its name beside the document, or by the file URL
+// of its absolute path anywhere else; PNG and JPEG pictures.
+TEST_F(Render, ATexturedQuadShowsItsTextureInTheRightCorners) {
+  ASSERT_TRUE(std::filesystem::create_directory(path("other pictures")));
+  writeChecker(path("checker.png"));
+  writeChecker(path("other pictures") + kSeparator + "far.png");
+  // The same checker, 16 x 16, as JPEG.
+  writeFile(path("checker.jpg"), fileBytes(std::string(ORV_TEST_DATA) + "/orvtool/checker.jpg"));
+  for (const std::string& url : {std::string("checker.png"), fileUrl(path("other pictures") + kSeparator + "far.png"),
+                                 std::string("checker.jpg")}) {
+    document->release();
+    document = COrvMgr::createDocument(nullptr);
+    ASSERT_NE(document, nullptr);
+    COrvProperty* textured = material(COrvColor(255, 255, 255));
+    textured->setTextureURL(url.c_str());
+    ASSERT_NE(textured->getTextureURL(), nullptr);
+    COrvPolygon* square = polygon({point({-1, 0, -1}), point({1, 0, -1}), point({1, 0, 1}), point({-1, 0, 1})});
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+      COrvVertex* corner = square->getVertices()->getOrvObject(k);
+      corner->flags |= ORV_VERTEX_MAPPED;
+      corner->u = uv[k][0];
+      corner->v = uv[k][1];
+    }
+    camera({0, -4, 0}, {0, 0, 0}, 50);
+    PngPixels picture = render();
+    ASSERT_TRUE(picture.ok) << picture.error;
+    Pinhole pinhole({0, -4, 0}, {0, 0, 0}, 50, 160, 120);
+    // The dominant channel in each quarter of the square.
+    auto dominant = [&](V3 p) {
+      double x, y;
+      pinhole.project(p, x, y);
+      unsigned pixel = at(picture, x, y);
+      int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+      if (r > 2 * g && r > 2 * b) return 'r';
+      if (g > 2 * r && g > 2 * b) return 'g';
+      if (b > 2 * r && b > 2 * g) return 'b';
+      if (r > 100 && g > 100 && b > 100 && std::abs(r - g) < 20 && std::abs(g - b) < 20) return 'w';
+      return '?';
+    };
+    EXPECT_EQ(dominant({-0.5, 0, 0.5}), 'r') << url;  // top left
+    EXPECT_EQ(dominant({0.5, 0, 0.5}), 'g') << url;   // top right
+    EXPECT_EQ(dominant({-0.5, 0, -0.5}), 'b') << url; // bottom left
+    EXPECT_EQ(dominant({0.5, 0, -0.5}), 'w') << url;  // bottom right
+  }
+}
+
+// A texture that cannot be read (cut short, a size beyond what is loaded,
+// not a picture) leaves the material's own colour, and the picture is drawn.
+TEST_F(Render, AnUnreadableTextureLeavesTheDiffuseColour) {
+  const std::string jpeg = fileBytes(std::string(ORV_TEST_DATA) + "/orvtool/checker.jpg");
+  writeChecker(path("checker.png"));
+  const std::string png = fileBytes(path("checker.png"));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"cut.jpg", jpeg.substr(0, jpeg.size() / 2)},
+      {"cut.png", png.substr(0, png.size() - 20)},
+      {"huge.png", fileBytes(std::string(ORV_TEST_DATA) + "/orvtool/huge-header.png")},
+      {"text.png", "not a picture"},
   };
-  EXPECT_EQ(dominant({-0.5, 0, 0.5}), 'r');  // top left
-  EXPECT_EQ(dominant({0.5, 0, 0.5}), 'g');   // top right
-  EXPECT_EQ(dominant({-0.5, 0, -0.5}), 'b'); // bottom left
-  EXPECT_EQ(dominant({0.5, 0, -0.5}), 'w');  // bottom right
+  for (const auto& c : cases) {
+    writeFile(path(c.name), c.bytes);
+    document->release();
+    document = COrvMgr::createDocument(nullptr);
+    ASSERT_NE(document, nullptr);
+    material(COrvColor(255, 255, 255))->setTextureURL(c.name);
+    COrvPolygon* square = polygon({point({-1, 0, -1}), point({1, 0, -1}), point({1, 0, 1}), point({-1, 0, 1})});
+    for (int k = 0; k < 4; ++k) square->getVertices()->getOrvObject(k)->flags |= ORV_VERTEX_MAPPED;
+    camera({0, -4, 0}, {0, 0, 0}, 50);
+    PngPixels picture = render();
+    ASSERT_TRUE(picture.ok) << c.name << ": " << picture.error;
+    const unsigned middle = at(picture, 80, 60);
+    const unsigned r = (middle >> 16) & 0xFF, g = (middle >> 8) & 0xFF, b = middle & 0xFF;
+    EXPECT_TRUE(r == g && g == b && r > 100) << c.name << std::hex << ": " << middle;
+  }
 }
 
 TEST_F(Render, EmptyAndDamagedDocumentsAndViewsThatDoNotExist) {
@@ -277,8 +328,9 @@ TEST_F(Render, AllDrawsEveryCameraAndWireframeDrawsEdgesOnly) {
   ASSERT_EQ(writeDocument(document, path("scene.orv")), 0);
   ToolResult all = runTool({"render", path("scene.orv"), "--all", path("views"), "--size", "64x48"});
   EXPECT_EQ(all.status, 0) << all.err;
-  EXPECT_EQ(all.out, path("views") + "/camera-0.png\n" + path("views") + "/camera-1.png\n");
-  PngPixels near = readPng(path("views") + "/camera-0.png"), far = readPng(path("views") + "/camera-1.png");
+  EXPECT_EQ(all.out, path("views") + kSeparator + "camera-0.png\n" + path("views") + kSeparator + "camera-1.png\n");
+  PngPixels near = readPng(path("views") + kSeparator + "camera-0.png");
+  PngPixels far = readPng(path("views") + kSeparator + "camera-1.png");
   ASSERT_TRUE(near.ok && far.ok);
   auto covered = [](const PngPixels& p) {
     int n = 0;

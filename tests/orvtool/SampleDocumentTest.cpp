@@ -33,12 +33,12 @@ TEST_F(SampleDocument, ImagesExampleWritesTheDocumentedFiles) {
   std::string dir = path("textures");
   ToolResult result = runTool({"images", gallery(), dir});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, dir + "/102132435465768798A9BACBDCEDFE0F.png\n" + dir +
-                            "/8091A2B3C4D5E6F708192A3B4C5D6E7F.png\n");
-  PngPixels bricks = readPng(dir + "/102132435465768798A9BACBDCEDFE0F.png");
+  EXPECT_EQ(result.out, dir + kSeparator + "102132435465768798A9BACBDCEDFE0F.png\n" + dir +
+                            kSeparator + "8091A2B3C4D5E6F708192A3B4C5D6E7F.png\n");
+  PngPixels bricks = readPng(dir + kSeparator + "102132435465768798A9BACBDCEDFE0F.png");
   ASSERT_TRUE(bricks.ok) << bricks.error;
   EXPECT_EQ(bricks.width, 32);
-  PngPixels checker = readPng(dir + "/8091A2B3C4D5E6F708192A3B4C5D6E7F.png");
+  PngPixels checker = readPng(dir + kSeparator + "8091A2B3C4D5E6F708192A3B4C5D6E7F.png");
   ASSERT_TRUE(checker.ok) << checker.error;
   EXPECT_EQ(checker.width, 16);
   EXPECT_EQ(checker.pixels[0], 0xFFEBEBEBu);

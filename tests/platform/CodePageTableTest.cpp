@@ -62,4 +62,26 @@ TEST(CodePageTable, CharactersOutsideBecomeOneQuestionMarkEach) {
   for (const auto& c : cases) EXPECT_EQ(Platform::utf8ToAnsi(c.first), c.second) << c.first;
 }
 
+// Malformed text never decodes to a character it does not spell: an overlong
+// form of "/" or "." must not carry a path separator into a legacy file name.
+TEST(CodePageTable, MalformedSequencesGiveNoCharacter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\xC0\xAF", "??"},                   // overlong "/"
+      {"a\xE0\x80\xAF" "b", "a???b"},      // overlong "/", three bytes
+      {"\xF0\x80\x80\xAF", "????"},         // overlong "/", four bytes
+      {"\xC0\xAE\xC0\xAE", "????"},         // overlong ".."
+      {"\xED\xA0\x80", "???"},              // surrogate
+      {"\xF4\x90\x80\x80", "????"},         // beyond U+10FFFF
+      {"\xE4\xB8", "??"},                    // cut short
+  };
+  for (const auto& c : cases) {
+    std::string out = Platform::utf8ToAnsi(c.first);
+    EXPECT_EQ(out.find_first_of("/."), std::string::npos) << c.first;
+#ifndef _WIN32
+    // The system conversion on Windows has its own count of replacements.
+    EXPECT_EQ(out, c.second) << c.first;
+#endif
+  }
+}
+
 } // namespace

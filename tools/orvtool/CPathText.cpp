@@ -16,7 +16,11 @@ std::string CPathText::lowerExtension(const std::string& path) {
 
 std::string CPathText::pathOfUrl(const std::string& url) {
   std::string path = url;
+#if defined(_WIN32)
+  if (path.compare(0, 8, "file:///") == 0) path = path.substr(8);
+#else
   if (path.compare(0, 8, "file:///") == 0) path = "/" + path.substr(8);
+#endif
   else if (path.compare(0, 7, "file://") == 0) path = path.substr(7);
   std::string out;
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -39,9 +43,24 @@ std::string CPathText::urlOfPath(const std::string& absolutePath) {
     const char c = absolutePath[i];
     if (c == ' ') url += "%20";
     else if (c == '%') url += "%25";
+#if defined(_WIN32)
+    else if (c == ':') url += '|';
+    else if (c == '\\') url += '/';
+#endif
     else url += c;
   }
   return url;
+}
+
+bool CPathText::isAbsolute(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return true;
+#if defined(_WIN32)
+  if (!path.empty() && path[0] == '\\') return true;
+  return path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+         (path[2] == '/' || path[2] == '\\');
+#else
+  return false;
+#endif
 }
 
 } // namespace orvtool

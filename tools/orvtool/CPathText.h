@@ -1,7 +1,8 @@
 // Path and file URL text for orvtool's commands: the extension of a path,
 // and file URLs of the library's form (an absolute POSIX path as "file:///"
-// and the path without its leading slash, "%20" for a space, "%25" for "%",
-// "|" for a drive's colon) to paths and back.
+// and the path without its leading slash, a Windows path as "file:///" and
+// the path with "/" for "\"; "%20" for a space, "%25" for "%", "|" for a
+// drive's colon) to paths and back.
 #pragma once
 #include <string>
 
@@ -15,6 +16,9 @@ struct CPathText {
   static std::string pathOfUrl(const std::string& url);
   // The file URL of an absolute path.
   static std::string urlOfPath(const std::string& absolutePath);
+  // Whether the path starts at a root ("/"; on Windows also "\" or a drive
+  // letter with its colon and a separator).
+  static bool isAbsolute(const std::string& path);
 };
 
 } // namespace orvtool

@@ -37,9 +37,6 @@ const std::vector<CCommand>& commands() {
        "Progress is shown on standard error when it is a terminal; Ctrl-C cancels the\n"
        "read. Exit status 1 when the document cannot be read.\n",
        runInfo},
-// A build without libpng, libjpeg, the asset importer and GLU (the Windows
-// build) has no commands that draw pictures or exchange models.
-#if !defined(ORVTOOL_NO_PICTURES)
       {"preview", "preview FILE OUT.png | preview --make DOC.orv [--size WxH]",
        "write the preview image of a document as PNG, or make one",
        "Reads only the preview image of FILE (the rest of the document is not parsed)\n"
@@ -58,7 +55,6 @@ const std::vector<CCommand>& commands() {
        "path of each file written. Images without pixels are skipped with a message.\n"
        "Exit status 1 when the document cannot be read or a file cannot be written.\n",
        runImages},
-#endif
       {"shader", "shader FILE INDEX OUT", "write the shader tree of one material as a shader file",
        "Reads FILE and writes the shader node tree of material INDEX (counted from 0\n"
        "in the materials list, as \"orvtool info\" lists them) as a stand-alone shader\n"
@@ -75,7 +71,6 @@ const std::vector<CCommand>& commands() {
        "messages; Ctrl-C cancels. Exit status 1 when IN cannot be read or OUT.orv\n"
        "cannot be written.\n",
        runConvert},
-#if !defined(ORVTOOL_NO_PICTURES)
       {"render", "render DOC.orv OUT.png [--camera N|--view NAME] [--size WxH] [--wireframe]",
        "draw a document's geometry from one of its cameras into a PNG picture",
        "Reads DOC.orv and draws its polygons (holes left open) into OUT.png (\"-\"\n"
@@ -95,6 +90,9 @@ const std::vector<CCommand>& commands() {
        "Exit status 1 when the document cannot be read, the view does not exist or\n"
        "the picture cannot be written.\n",
        runRender},
+// A build without the Open Asset Import Library and GLU (the Windows build)
+// cannot exchange models; leftOutCommand() says so.
+#if !defined(ORVTOOL_NO_INTERCHANGE)
       {"import", "import IN OUT.orv [--unit U] [--up y|z] [--no-materials]",
        "make a scene document of a model in a common 3D format (OBJ, glTF, FBX, ...)",
        "Reads IN with the Open Asset Import Library (OBJ, glTF 2 .gltf and .glb, FBX,\n"
@@ -132,6 +130,15 @@ const std::vector<CCommand>& commands() {
 #endif
   };
   return all;
+}
+
+const char* leftOutCommand(const std::string& name) {
+#if defined(ORVTOOL_NO_INTERCHANGE)
+  if (name == "import" || name == "export") return "it needs the Open Asset Import Library";
+#else
+  (void)name;
+#endif
+  return nullptr;
 }
 
 const CCommand* findCommand(const std::string& name) {

@@ -28,5 +28,8 @@ int runExport(const std::vector<std::string>& args);
 // All commands, in the order of the overview.
 const std::vector<CCommand>& commands();
 const CCommand* findCommand(const std::string& name);
+// Why this build has no command `name` that other builds have; null when
+// every build lacks it.
+const char* leftOutCommand(const std::string& name);
 
 } // namespace orvtool

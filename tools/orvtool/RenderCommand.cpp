@@ -2,6 +2,9 @@
 // orvtool render DOC.orv --all DIR: the document's geometry drawn from its
 // cameras into PNG pictures.
 #include <sys/stat.h>
+#if defined(_WIN32)
+#include <direct.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -28,6 +31,22 @@ bool writePicture(const std::string& out, const CRenderSettings& settings, const
   return false;
 }
 
+// Makes the folder of --all; true when it is made or is already there.
+bool makeFolder(const std::string& folder) {
+#if defined(_WIN32)
+  return ::_mkdir(folder.c_str()) == 0 || errno == EEXIST;
+#else
+  return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+#endif
+}
+
+// The pictures' names in that folder, with the system's separator.
+#if defined(_WIN32)
+constexpr char kSeparator[] = "\\";
+#else
+constexpr char kSeparator[] = "/";
+#endif
+
 } // namespace
 
 int runRender(const std::vector<std::string>& args) {
@@ -53,14 +72,14 @@ int runRender(const std::vector<std::string>& args) {
   TdOrv::TOrvObjectMgr<TdOrv::COrvCamera>* cameras = document->getCameras();
   if (all) {
     const std::string& folder = arguments.value("--all");
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    if (!makeFolder(folder)) {
       report(folder, std::string("cannot create the folder: ") + std::strerror(errno));
       return kExitBadInput;
     }
     const int count = cameras->getNbObjects();
     if (count == 0) report(path, "the document has no cameras: nothing drawn");
     for (int i = 0; i < count; ++i) {
-      std::string out = folder + "/camera-" + std::to_string(i) + ".png";
+      std::string out = folder + kSeparator + "camera-" + std::to_string(i) + ".png";
       if (!writePicture(out, settings, renderer.render(CSceneRenderer::viewOf(*cameras->getOrvObject(i)), settings)))
         return kExitBadInput;
       std::printf("%s\n", out.c_str());

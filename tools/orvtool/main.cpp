@@ -5,8 +5,13 @@
 #include <exception>
 #include <string>
 #include <vector>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "CArguments.h"
+#include "ClosedOutput.h"
 #include "COrvMgr.h"
 #include "Commands.h"
 #include "ExitStatus.h"
@@ -35,6 +40,12 @@ int usageError(const std::string& where, const std::string& text) {
   return kExitUsage;
 }
 
+// A command that other builds of orvtool have.
+int leftOutError(const std::string& name) {
+  report(name + ": not available in this build of orvtool (" + leftOutCommand(name) + ")");
+  return kExitUsage;
+}
+
 int dispatch(const std::vector<std::string>& args) {
   if (args.empty()) {
     printOverview(stderr);
@@ -57,11 +68,13 @@ int dispatch(const std::vector<std::string>& args) {
       return kExitOk;
     }
     const CCommand* command = findCommand(args[1]);
+    if (!command && leftOutCommand(args[1])) return leftOutError(args[1]);
     if (!command) return usageError("", "unknown command '" + args[1] + "'");
     printCommandHelp(*command);
     return kExitOk;
   }
   const CCommand* command = findCommand(first);
+  if (!command && leftOutCommand(first)) return leftOutError(first);
   if (!command) {
     return usageError("", first[0] == '-' ? "unknown option '" + first + "'" : "unknown command '" + first + "'");
   }
@@ -85,6 +98,13 @@ int main(int argc, char** argv) {
 #if !defined(_WIN32)
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+#else
+  // The bytes as they are: a picture or document on standard output, and the
+  // same text with the same line ends as on other systems (the console shows
+  // a line feed alone as a new line).
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 #endif
   int status;
   try {
@@ -95,7 +115,7 @@ int main(int argc, char** argv) {
   }
   errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    report(errno == EPIPE ? "output closed" : "cannot write the standard output");
+    report(isClosedOutput(errno, stdout) ? "output closed" : "cannot write the standard output");
     if (status == kExitOk) status = kExitBadInput;
   }
   return status;

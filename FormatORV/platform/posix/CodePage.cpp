@@ -27,7 +27,12 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Decodes one UTF-8 sequence; a malformed one yields U+FFFD and skips one byte.
+// Smallest code point each sequence length may hold; a longer form of a
+// smaller one (an overlong "/" such as C0 AF) is malformed.
+const char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
+
+// Decodes one UTF-8 sequence; a malformed one (bad lead or continuation byte,
+// overlong form, surrogate, beyond U+10FFFF) yields U+FFFD and skips one byte.
 char32_t decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
   unsigned char b = s[i];
   if (b < 0x80) { ++i; return b; }
@@ -39,6 +44,7 @@ char32_t decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
     if ((cont & 0xC0) != 0x80) { ++i; return 0xFFFD; }
     c = (c << 6) | (cont & 0x3F);
   }
+  if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { ++i; return 0xFFFD; }
   i += extra + 1;
   return c;
 }

@@ -97,7 +97,11 @@ int CRenderSettings::samplesFor(int polygons) const {
 }
 
 CSceneRenderer::CSceneRenderer(TdOrv::COrvMgr* document, std::string documentPath) : mDocument(document) {
+#if defined(_WIN32)
+  std::string::size_type slash = documentPath.find_last_of("/\\");
+#else
   std::string::size_type slash = documentPath.rfind('/');
+#endif
   mFolder = slash == std::string::npos ? "." : documentPath.substr(0, slash);
   TdOrv::TOrvObjectMgr<TdOrv::COrvVector>* points = document->getPoints();
   const int count = points->getNbObjects();
@@ -224,12 +228,13 @@ CRenderView CSceneRenderer::defaultView(double aspect) const {
 
 std::string CSceneRenderer::texturePath(const std::string& url) const {
   std::string path = CPathText::pathOfUrl(url);
-  if (!path.empty() && path[0] == '/' && isFile(path)) return path;
+  const bool absolute = CPathText::isAbsolute(path);
+  if (absolute && isFile(path)) return path;
   std::string::size_type separator = path.find_last_of("/\\");
   std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
   if (name.empty()) return std::string();
   if (isFile(mFolder + "/" + name)) return mFolder + "/" + name;
-  if (separator != std::string::npos && path[0] != '/' && isFile(mFolder + "/" + path)) return mFolder + "/" + path;
+  if (separator != std::string::npos && !absolute && isFile(mFolder + "/" + path)) return mFolder + "/" + path;
   return std::string();
 }
 

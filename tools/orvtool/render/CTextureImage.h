@@ -15,9 +15,6 @@ public:
   int height() const { return mHeight; }
 
 private:
-  bool loadPng(const std::string& path);
-  bool loadJpeg(const std::string& path);
-
   int mWidth = 0, mHeight = 0;
   std::vector<unsigned> mPixels;
 };

@@ -1,4 +1,5 @@
-#include "PngRead.h"
+// PNG files read back with libpng.
+#include "../PngRead.h"
 
 #include <png.h>
 
