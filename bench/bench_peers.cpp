@@ -732,9 +732,9 @@ int main(int argc, char** argv) {
               readOursM.peakMB * 1048576.0 / count, readStorageM.peakMB);
 
   if (velhostLoadM.seconds > 0 && velhostSaveM.seconds > 0)
-    std::printf("velhost save of %d quads: %.3f s (peak %.1f MB); loading the model and the add-on %.3f s: the "
-                "stand-in's own share %.0f%% (target under 33%%); the export's own %.3f s\n",
-                quads, velhostSaveM.seconds, velhostSaveM.peakMB, velhostLoadM.seconds,
+    std::printf("velhost save of %d quads: %.3f s (peak %.1f MB); loading the model and the add-on %.3f s (peak "
+                "%.1f MB): the stand-in's own share %.0f%% (target under 33%%); the export's own %.3f s\n",
+                quads, velhostSaveM.seconds, velhostSaveM.peakMB, velhostLoadM.seconds, velhostLoadM.peakMB,
                 100.0 * velhostLoadM.seconds / velhostSaveM.seconds, velhostSaveM.seconds - velhostLoadM.seconds);
   else
     std::printf("velhost save of %d quads: failed\n", quads);

@@ -35,7 +35,9 @@ bool hasText(const std::exception& error) {
 void scanApplication(const char* data, std::string& name, std::string& version) {
   std::string text = data ? data : "";
   const std::string nameStart = "name=\"", versionStart = "\" version=\"";
-  std::size_t middle = text.find(versionStart);
+  // The name's closing quote comes after its opening one: in `name=" version="
+  // version="1.0"` the name is ` version=`, and the same text is written back.
+  std::size_t middle = text.find(versionStart, nameStart.size());
   if (text.rfind(nameStart, 0) != 0 || middle == std::string::npos || text.empty() || text.back() != '"') return;
   name = text.substr(nameStart.size(), middle - nameStart.size());
   version = text.substr(middle + versionStart.size(), text.size() - 1 - middle - versionStart.size());

@@ -11,9 +11,11 @@
 
 namespace HostKit {
 
+// The host lives as long as the process: a large model's memory goes back with
+// the process rather than block by block at its end.
 Host& host() {
-  static Host instance;
-  return instance;
+  static Host* instance = new Host;
+  return *instance;
 }
 
 void Host::reset(const HostModel& model) { reset(HostModel(model)); }
@@ -39,8 +41,10 @@ void Host::reset(HostModel&& model) {
   mAccess3D = false;
   mDatabase = mModel.database;
   mLastBody = 0;
-  mHandles.clear();
-  mNextHandle = 1;
+  mLastBodyData = nullptr;
+  mRecords.clear();
+  mFirstHandle = mNextHandle = 1;
+  mLiveRecords = 0;
   mLiveModels = 0;
   mAddonModule = RSInvalidModule;
 }
@@ -264,7 +268,7 @@ const HostBody* Host::bodyByComponentIndex(Int32 index) const {
 GSErrCode Host::get3DNum(API_3DTypeID typeID, Int32* count) {
   if (auto error = fault("get3DNum", std::to_string(typeID))) return *error;
   if (count == nullptr) return APIERR_BADPARS;
-  const HostBody* body = bodyByComponentIndex(mLastBody);
+  const HostBody* body = mLastBodyData;
   switch (typeID) {
     case API_BodyID: {
       Int32 n = 0;
@@ -303,6 +307,7 @@ GSErrCode Host::get3DComponent(API_Component3D* component) {
     const HostBody* body = bodyByComponentIndex(index);
     if (!body->present) return APIERR_DELETED;
     mLastBody = index;
+    mLastBodyData = body;
     API_BodyType& out = component->body;
     out.status = body->status;
     out.nVert = static_cast<Int32>(body->vertices.size());
@@ -340,7 +345,7 @@ GSErrCode Host::get3DComponent(API_Component3D* component) {
     out.falloff = lamp.falloff;
     return NoError;
   }
-  const HostBody* body = bodyByComponentIndex(mLastBody);
+  const HostBody* body = mLastBodyData;
   if (body == nullptr) return APIERR_BADINDEX;
   switch (typeID) {
     case API_PgonID: {
@@ -405,7 +410,7 @@ GSErrCode Host::decomposePolygon(Int32 polygonIndex, Int32*** decomposition) {
   if (decomposition == nullptr) return APIERR_BADPARS;
   *decomposition = nullptr;
   if (auto error = fault("decomposePolygon")) return *error;
-  const HostBody* body = bodyByComponentIndex(mLastBody);
+  const HostBody* body = mLastBodyData;
   if (body == nullptr) return APIERR_BADINDEX;
   if (polygonIndex < 1 || polygonIndex > static_cast<Int32>(body->polygons.size())) return APIERR_BADINDEX;
   const HostPolygon& polygon = body->polygons[static_cast<size_t>(polygonIndex - 1)];
@@ -449,19 +454,28 @@ GSErrCode Host::alert(GSResModule module, Int32 alertId) {
 }
 
 EXPHandle Host::newRecord(const ModelRecord& record) {
-  EXPHandle handle = mNextHandle++;
-  mHandles[handle] = record;
-  return handle;
+  mRecords.push_back(record);
+  ++mLiveRecords;
+  return mNextHandle++;
 }
 
 const Host::ModelRecord* Host::record(EXPHandle handle, int kind) const {
-  auto found = mHandles.find(handle);
-  if (found == mHandles.end() || found->second.kind != kind) return nullptr;
-  return &found->second;
+  if (handle < mFirstHandle || handle >= mNextHandle) return nullptr;
+  const ModelRecord& found = mRecords[static_cast<size_t>(handle - mFirstHandle)];
+  return found.kind != 0 && found.kind == kind ? &found : nullptr;
 }
 
 GSErrCode Host::releaseRecord(EXPHandle handle) {
-  return mHandles.erase(handle) == 1 ? NoError : EXPErr_BadHandle;
+  if (handle < mFirstHandle || handle >= mNextHandle) return EXPErr_BadHandle;
+  ModelRecord& found = mRecords[static_cast<size_t>(handle - mFirstHandle)];
+  if (found.kind == 0) return EXPErr_BadHandle;
+  found.kind = 0;
+  --mLiveRecords;
+  while (!mRecords.empty() && mRecords.front().kind == 0) {
+    mRecords.pop_front();
+    ++mFirstHandle;
+  }
+  return NoError;
 }
 
 int Host::modelBodyCount(int element) const {

@@ -2,11 +2,11 @@
 // change or leave behind (registrations, handlers, preferences, the process
 // window, alerts, debug lines, handles). One host per process.
 #pragma once
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "APIFunctionTable.h"
@@ -74,7 +74,7 @@ public:
   bool access3D() const { return mAccess3D; }
   Int32 currentDatabase() const { return mDatabase; }
   Int32 liveModels() const { return mLiveModels; }
-  size_t liveModelRecords() const { return mHandles.size(); }
+  size_t liveModelRecords() const { return mLiveRecords; }
   // The add-on module whose strings describe registered file types.
   void setAddonModule(GSResModule module) { mAddonModule = module; }
 
@@ -131,8 +131,14 @@ private:
   bool mAccess3D = false;
   Int32 mDatabase = APIWind_3D;
   Int32 mLastBody = 0;  // 1-based component index of the body read last
-  std::unordered_map<EXPHandle, ModelRecord> mHandles;  // looked up on every model call
+  const HostBody* mLastBodyData = nullptr;  // that body
+  // The records of handles mFirstHandle to mNextHandle - 1, looked up on every
+  // model call; a released one is kind 0. Handles are never used again, and
+  // released records leave from the front (the add-on releases about in order).
+  std::deque<ModelRecord> mRecords;
+  EXPHandle mFirstHandle = 1;
   EXPHandle mNextHandle = 1;
+  size_t mLiveRecords = 0;
   Int32 mLiveModels = 0;
   GSResModule mAddonModule = RSInvalidModule;
 };

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 namespace HostKit {
 
@@ -71,12 +72,21 @@ void HostBody::build() {
     computeFirstEdges();
     return;
   }
-  // (low, high) -> 1-based index; edges are numbered in the order first met.
-  std::unordered_map<std::uint64_t, Int32> edgeIndex;
+  // Edges are numbered in the order first met. Each is listed under its lower
+  // vertex (1-based): first[v] is the latest edge of v, below[e] the one
+  // listed before edge e (0 ends the list), higher[e] its other vertex.
   size_t corners = 0;
+  Int32 top = 0;
   for (const HostPolygon& polygon : polygons)
-    for (const std::vector<Int32>& contour : polygon.contours) corners += contour.size();
-  edgeIndex.reserve(corners);
+    for (const std::vector<Int32>& contour : polygon.contours) {
+      corners += contour.size();
+      for (Int32 v : contour) top = std::max(top, v + 1);
+    }
+  std::vector<Int32> first(static_cast<size_t>(top) + 1, 0);
+  std::vector<Int32> below(1, 0), higher(1, 0);
+  below.reserve(corners + 1);
+  higher.reserve(corners + 1);
+  edges.reserve(corners);
   for (HostPolygon& polygon : polygons) {
     polygon.edgeList.clear();
     size_t entries = polygon.contours.empty() ? 0 : polygon.contours.size() - 1;
@@ -87,11 +97,17 @@ void HostBody::build() {
       if (c > 0) polygon.edgeList.push_back(0);
       for (size_t i = 0; i < contour.size(); ++i) {
         Int32 a = contour[i] + 1;
-        Int32 b = contour[(i + 1) % contour.size()] + 1;
-        std::uint64_t key = (std::uint64_t(std::uint32_t(std::min(a, b))) << 32) | std::uint32_t(std::max(a, b));
-        auto placed = edgeIndex.emplace(key, static_cast<Int32>(edges.size() + 1));
-        if (placed.second) edges.push_back({a, b});
-        Int32 index = placed.first->second;
+        Int32 b = contour[i + 1 < contour.size() ? i + 1 : 0] + 1;
+        Int32 low = std::min(a, b), high = std::max(a, b);
+        Int32 index = first[static_cast<size_t>(low)];
+        while (index != 0 && higher[static_cast<size_t>(index)] != high) index = below[static_cast<size_t>(index)];
+        if (index == 0) {
+          edges.push_back({a, b});
+          index = static_cast<Int32>(edges.size());
+          below.push_back(first[static_cast<size_t>(low)]);
+          higher.push_back(high);
+          first[static_cast<size_t>(low)] = index;
+        }
         // Positive when the edge runs from this contour vertex to the next.
         polygon.edgeList.push_back(edges[static_cast<size_t>(index - 1)].first == a ? index : -index);
       }

@@ -13,6 +13,10 @@ namespace HostKit {
 HOSTKIT_API bool loadHostModel(const std::string& path, HostModel& model, std::string& error);
 HOSTKIT_API bool loadHostModelText(const std::string& text, const std::string& baseFolder, HostModel& model,
                                    std::string& error);
+// The same through nlohmann-json alone, the reader of builds without simdjson
+// (the loader's own choice on this platform gives the same model and messages).
+HOSTKIT_API bool loadHostModelTextPortable(const std::string& text, const std::string& baseFolder, HostModel& model,
+                                           std::string& error);
 
 // The preferences file of velhost: {"version": N, "data": "<hex bytes>"}.
 HOSTKIT_API bool loadPreferences(const std::string& path, HostPreferences& prefs, std::string& error);

@@ -96,6 +96,35 @@ TEST(Resave, TheClientsProgramOutlivesARead) {
   reader->release();
 }
 
+// Whatever quotes the program's name and version hold, the instruction is
+// written back as read and does not grow from save to save.
+TEST(Resave, TheProgramInstructionIsWrittenBackAsRead) {
+  COrvMgr* source = COrvMgr::createDocument();
+  source->setApplication("Maker", "1.0");
+  MemoryStream written;
+  ASSERT_EQ(source->write(&written), 0);
+  source->release();
+  const std::string plain = "<?Application name=\"Maker\" version=\"1.0\"?>";
+  const std::size_t at = written.bytes().find(plain);
+  ASSERT_NE(at, std::string::npos);
+  const char* instructions[] = {
+      "name=\" version=\" version=\"1.0\"",
+      "name=\"a\" version=\"b\" version=\"c\"",
+      "name=\"\" version=\"\"",
+      "name=\"only a name\"",
+  };
+  for (const char* data : instructions) {
+    std::string bytes = written.bytes();
+    bytes.replace(at, plain.size(), std::string("<?Application ") + data + "?>");
+    Cycle first = readAndSave(bytes);
+    Cycle second = readAndSave(first.saved);
+    EXPECT_TRUE(second.saved == first.saved) << data;
+    if (std::string(data).find("version") != std::string::npos) {
+      EXPECT_NE(first.saved.find(std::string("<?Application ") + data + "?>"), std::string::npos) << data;
+    }
+  }
+}
+
 // Takes the first `room` bytes and then says it lost the rest.
 class FullStream : public MemoryStream {
 public:
