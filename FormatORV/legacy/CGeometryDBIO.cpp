@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "CBlockAhead.h"
 #include "CNumberReader.h"
 #include "COrvExtStorage.h"
 #include "CProgressMeter.h"
@@ -46,7 +45,6 @@ struct TextSource {
   void readVector(COrvVector* out) { reader.readVector(out); }
   bool atEnd() { return false; }  // the database goes on with other sections
   int readIntRun(int*, int) { return 0; }
-  CNumberReader* numbers() { return nullptr; }
 };
 
 // A data block: blanks only.
@@ -62,7 +60,6 @@ struct BlockSource {
   bool atEnd() { return reader.atEnd(); }
   // Plain point indexes (no marker) in a row, read at once.
   int readIntRun(int* out, int max) { return reader.readIntRun(out, max); }
-  CNumberReader* numbers() { return &reader; }
 };
 
 [[noreturn]] void itemFailed(const char* text, const char* kind, long long index) {
@@ -152,10 +149,7 @@ void CGeometryDBIO::readPointList(Source& source, int count, bool block) {
     storage->beginPoints(mgr, count);
   else
     reserveFor(*mPlace.points, count);
-  int i = 0;
-  CNumberReader* numbers = source.numbers();
-  if (numbers && block && !toEnd && storage && count >= mPlace.readAheadFrom) i = readPointsAhead(*numbers, count, meter);
-  for (; toEnd || i < count; ++i) {
+  for (int i = 0; toEnd || i < count; ++i) {
     if (block && source.atEnd()) {
       if (toEnd) break;
       itemFailed(kFewerPoints, "point", i);
@@ -183,28 +177,6 @@ void CGeometryDBIO::deliverPoint(COrvVector& point, int index) {
   }
 }
 
-int CGeometryDBIO::readPointsAhead(CNumberReader& reader, int count, CProgressMeter& meter) {
-  CBlockAhead ahead(reader, CBlockAhead::kPoints, count, mPlace.readAheadChunk);
-  IDocument* converter = reader.document();
-  int i = 0;
-  while (const CBlockAhead::Batch* batch = ahead.next()) {
-    for (const COrvVector& read : batch->points) {
-      meter.step(i);
-      COrvVector point = read;
-      if (converter) {
-        try {
-          converter->convertRead(&point);
-        } catch (const std::exception& error) {
-          itemFailed(error.what(), "point", i);
-        }
-      }
-      deliverPoint(point, i);
-      ++i;
-    }
-  }
-  return i;
-}
-
 template <class Source>
 void CGeometryDBIO::readPolygonList(Source& source, int count, bool block) {
   const bool toEnd = block && count < 1;
@@ -218,11 +190,7 @@ void CGeometryDBIO::readPolygonList(Source& source, int count, bool block) {
     storage->beginPolygons(mgr, count);
   else
     reserveFor(*mPlace.polygons, count);
-  int i = 0;
-  CNumberReader* numbers = source.numbers();
-  if (numbers && block && !toEnd && storage && count >= mPlace.readAheadFrom)
-    i = readPolygonsAhead(*numbers, count, meter, scratch);
-  for (; toEnd || i < count; ++i) {
+  for (int i = 0; toEnd || i < count; ++i) {
     if (block && source.atEnd()) {
       if (toEnd) break;
       itemFailed(kFewerPolygons, "polygon", i);
@@ -249,50 +217,6 @@ void CGeometryDBIO::readPolygonList(Source& source, int count, bool block) {
   }
   if (block && !toEnd && !source.atEnd()) itemFailed(kMorePolygons, "polygon", count);
   meter.finish();
-}
-
-namespace {
-
-// A vertex list read ahead, as readVertexList fills it.
-void fillVertexList(CVertexList& vertices, const int*& shape, const COrvVertex*& vertex) {
-  const int count = *shape++;
-  if (count > vertices.capacity() && count <= kVertexReserveLimit) vertices.reserve(count);
-  for (int i = 0; i < count; ++i) *vertices.append() = *vertex++;
-}
-
-// A polygon read ahead, as readPolygon fills it.
-void fillPolygon(CPolygon& polygon, const int*& shape, const COrvVertex*& vertex) {
-  const int kind = *shape++;
-  const int material = *shape++;
-  const int contours = *shape++;
-  if (kind == 'o') polygon.setSmoothed(true);
-  polygon.storePropertyIndex(material);
-  fillVertexList(polygon.vertices(), shape, vertex);
-  for (int hole = 1; hole < contours; ++hole) fillVertexList(polygon.holes().append()->vertices(), shape, vertex);
-}
-
-} // namespace
-
-int CGeometryDBIO::readPolygonsAhead(CNumberReader& reader, int count, CProgressMeter& meter, CPolygon& scratch) {
-  CBlockAhead ahead(reader, CBlockAhead::kPolygons, count, mPlace.readAheadChunk);
-  COrvExtStorage* storage = mPlace.storage;
-  COrvMgr* mgr = mgrOf(mPlace.document);
-  int i = 0;
-  while (const CBlockAhead::Batch* batch = ahead.next()) {
-    const int* shape = batch->shapes.data();
-    const COrvVertex* vertex = batch->vertices.data();
-    for (int k = 0; k < batch->items; ++k, ++i) {
-      meter.step(i);
-      scratch.reset();
-      try {
-        fillPolygon(scratch, shape, vertex);
-      } catch (const std::exception& error) {
-        itemFailed(error.what(), "polygon", i);
-      }
-      if (!storage->putPolygon(mgr, &scratch, i)) raiseError(kStorageCancel);
-    }
-  }
-  return i;
 }
 
 void CGeometryDBIO::checkIndexes(CPolygonList& polygons, int pointCount, int materialCount) {

@@ -22,7 +22,6 @@ namespace TdOrv {
 
 class COrvExtStorage;
 class CNumberReader;
-class CProgressMeter;
 class CReader;
 class CTextBatch;
 class CWriter;
@@ -45,12 +44,6 @@ struct CGeometryPlace {
   CPolygonList* polygons = nullptr;  // used without storage
   COrvExtStorage* storage = nullptr; // null: the lists above
   int materialCount = 0;             // for the material check of written polygons
-  // Data blocks of at least this many points or polygons read into an
-  // external storage are read ahead on a worker thread, in pieces of
-  // readAheadChunk bytes (the storage's calls then overlap the parsing;
-  // into the lists the calling thread alone is as quick).
-  int readAheadFrom = 1 << 17;
-  int readAheadChunk = 1 << 18;
 };
 
 class CGeometryDBIO {
@@ -92,10 +85,6 @@ private:
   void readPolygon(Source& source, CPolygon& polygon);
   template <class Source>
   void readVertexList(Source& source, CVertexList& vertices);
-  // The items read ahead (CBlockAhead) from the reader of a data block,
-  // handed over to the storage as the usual reader does; returns how many.
-  int readPointsAhead(CNumberReader& reader, int count, CProgressMeter& meter);
-  int readPolygonsAhead(CNumberReader& reader, int count, CProgressMeter& meter, CPolygon& scratch);
   void deliverPoint(COrvVector& point, int index);
 
   // False (after reporting why) when the polygon cannot be written.

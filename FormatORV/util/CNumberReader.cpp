@@ -45,20 +45,6 @@ CNumberReader::CNumberReader(IDocument* document, COrvStream* source, int chunkS
 }
 
 bool CNumberReader::refill() {
-  if (mPendingAt < mPending.size()) {
-    // Bytes given back come before anything more of the source.
-    std::size_t left = mPending.size() - mPendingAt;
-    int given = left < static_cast<std::size_t>(mChunk) ? static_cast<int>(left) : mChunk;
-    std::memcpy(mBuffer, mPending.data() + mPendingAt, static_cast<std::size_t>(given));
-    mPendingAt += static_cast<std::size_t>(given);
-    if (mPendingAt == mPending.size()) {
-      mPending.clear();
-      mPendingAt = 0;
-    }
-    mFill = given;
-    mIndex = 0;
-    return true;
-  }
   if (mEnded) return false;
   int given = mSource->read(mBuffer, mChunk);
   if (given < mChunk) mEnded = true;
@@ -67,33 +53,6 @@ bool CNumberReader::refill() {
   mFill = given;
   mIndex = 0;
   return true;
-}
-
-int CNumberReader::readRaw(unsigned char* out, int size) {
-  if (size <= 0) return 0;
-  if (mIndex == mFill && mPendingAt == mPending.size() && size >= mChunk) {
-    // Nothing held: the source fills the caller's buffer itself.
-    if (mEnded) return 0;
-    int given = mSource->read(out, size);
-    if (given < size) mEnded = true;
-    if (given <= 0) return 0;
-    return given > size ? size : given;
-  }
-  if (mIndex == mFill && !refill()) return 0;
-  int n = mFill - mIndex < size ? mFill - mIndex : size;
-  std::memcpy(out, mBuffer + mIndex, static_cast<std::size_t>(n));
-  mIndex += n;
-  return n;
-}
-
-void CNumberReader::giveBack(const unsigned char* bytes, std::size_t size) {
-  // What the buffer still holds goes after the bytes given back.
-  std::vector<unsigned char> pending(bytes, bytes + size);
-  pending.insert(pending.end(), mBuffer + mIndex, mBuffer + mFill);
-  pending.insert(pending.end(), mPending.begin() + static_cast<std::ptrdiff_t>(mPendingAt), mPending.end());
-  mPending.swap(pending);
-  mPendingAt = 0;
-  mIndex = mFill = 0;
 }
 
 void CNumberReader::warn(const char* text) {

@@ -62,14 +62,6 @@ public:
   // consuming anything else. Returns how many were read.
   int readIntRun(int* out, int max);
 
-  // The bytes not yet read, as they come: what the buffer holds, then more
-  // of the source; 0 at the end. For a reader that scans ahead itself.
-  int readRaw(unsigned char* out, int size);
-  // Bytes taken with readRaw and not used: they are read again, before
-  // anything still unread.
-  void giveBack(const unsigned char* bytes, std::size_t size);
-  // Where warnings go and the read conversion comes from (may be none).
-  IDocument* document() const { return mDocument; }
 
   static constexpr int kBufferSize = 1024;
 
@@ -91,8 +83,6 @@ private:
   int mIndex;
   int mFill;
   bool mEnded;
-  std::vector<unsigned char> mPending;  // bytes given back, served from mPendingAt
-  std::size_t mPendingAt = 0;
   std::string mLongText;  // the text of a number longer than the stack buffer
 };
 

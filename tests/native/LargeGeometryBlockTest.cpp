@@ -1,5 +1,5 @@
-// Documents with geometry blocks large enough to be read ahead: the same
-// model, bytes and messages as any other read.
+// Documents with geometry blocks of many 64 KB pieces of text, read in large
+// pieces: the same model, bytes and messages as any other read.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,7 +16,7 @@ using OrvTest::RecordingFeedback;
 
 namespace {
 
-constexpr int kCount = 140000;  // beyond the size from which blocks are read ahead
+constexpr int kCount = 140000;  // megabytes of text in each block
 
 // Plain, smoothed and holed polygons, vertices with and without markers,
 // coordinates short and long.

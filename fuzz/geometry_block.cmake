@@ -1,3 +1,0 @@
-# The memory stream and the block log of the test support.
-target_sources(fuzz_geometry_block PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/MemoryStream.cpp)
-target_include_directories(fuzz_geometry_block PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
