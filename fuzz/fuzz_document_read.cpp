@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "CCheckORVFile.h"
+#include "CORVXMLStreams.h"
 #include "COrvR.h"
 #include "MemoryStream.h"
 
@@ -49,14 +51,31 @@ bool readAndSave(const std::string& bytes, COrvFeedback* feedback, std::string* 
   return done;
 }
 
-// A legacy scene, or a document whose format instruction names library 1.0.
+// A legacy scene, or a document that the library's own format check takes
+// for library 1.0 (its instruction as the reader sees it, not as a search
+// of the bytes would).
 bool fromLegacyRecords(const std::string& bytes) {
-  if (bytes.empty() || (bytes[0] != '<' && bytes.compare(0, 4, "\xEF\xBB\xBF<") != 0)) return true;
-  std::size_t pi = bytes.find("<?Orv");
-  if (pi == std::string::npos) return false;
-  std::size_t value = bytes.find("library=\"", pi);
-  if (value == std::string::npos) return false;
-  return std::strtod(bytes.c_str() + value + 9, nullptr) < 2.0;
+  std::size_t start = bytes.compare(0, 4, "\xEF\xBB\xBF<") == 0 ? 3 : 0;
+  if (bytes.size() <= start || bytes[start] != '<') return true;
+  OrvTest::MemoryStream stream(bytes.substr(start));
+  CCheckORVFile check;
+  try {
+    CORVXMLReadStream source(&stream);
+    check.Parse(&source);
+  } catch (...) {
+    // The check stops at the first element, after the instructions.
+  }
+  if (check.libraryVersion() != 0 && check.libraryVersion() < 2) return true;
+  // Legacy data blocks (options, materials, lights as text) in a newer document.
+  for (const char* name : {"<Options", "<Materials", "<Lights"}) {
+    for (std::size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at + 1)) {
+      std::size_t end = bytes.find('>', at);
+      if (end == std::string::npos) break;
+      std::size_t text = bytes.find_first_not_of(" \t\r\n", end + 1);
+      if (text != std::string::npos && bytes.compare(text, 9, "<![CDATA[") == 0) return true;
+    }
+  }
+  return false;
 }
 
 [[noreturn]] void roundTripBroken(const char* what) {
