@@ -1,4 +1,5 @@
-#include "CPngWriter.h"
+// PNG pictures written with libpng.
+#include "PngEncode.h"
 
 #include <png.h>
 
@@ -8,12 +9,9 @@
 #include <new>
 #include <vector>
 
-#include "COrvFileStreams.h"
-
 namespace orvtool {
-namespace {
 
-bool encode(std::FILE* file, int width, int height, const unsigned int* pixels, std::string* error) {
+bool encodePng(std::FILE* file, int width, int height, const unsigned int* pixels, std::string* error) {
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   bool opaque = true;
   for (std::size_t i = 0; i < count && opaque; ++i) opaque = (pixels[i] >> 24) == 0xFF;
@@ -54,37 +52,6 @@ bool encode(std::FILE* file, int width, int height, const unsigned int* pixels, 
   }
   png_image_free(&image);
   return true;
-}
-
-} // namespace
-
-bool CPngWriter::write(const std::string& path, int width, int height, const unsigned int* pixels,
-                       std::string* error) {
-  std::string ignored;
-  if (!error) error = &ignored;
-  if (width <= 0 || height <= 0 || !pixels) {
-    *error = "the image has no pixels";
-    return false;
-  }
-  // PNG rows are at most 2^31 - 1 bytes.
-  if (static_cast<unsigned long long>(width) * 4 > 0x7FFFFFFFull) {
-    *error = "the image is too wide for PNG";
-    return false;
-  }
-  if (path == "-") {
-    if (!encode(stdout, width, height, pixels, error)) return false;
-    if (std::fflush(stdout) != 0) {
-      *error = errno == EPIPE ? "output closed" : std::strerror(errno);
-      return false;
-    }
-    return true;
-  }
-
-  TdOrv::COrvSafeFile file;
-  if (!file.open(path, error)) return false;
-  // Given up unless committed: no partial picture is left under the name.
-  if (!encode(file.file(), width, height, pixels, error)) return false;
-  return file.commit(error);
 }
 
 } // namespace orvtool

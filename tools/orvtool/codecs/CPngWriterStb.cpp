@@ -1,5 +1,6 @@
 // PNG pictures written with stb_image_write (the build without libpng).
-#include "CPngWriter.h"
+#include "ClosedOutput.h"
+#include "PngEncode.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -10,9 +11,6 @@
 #include <cstring>
 #include <new>
 #include <vector>
-
-#include "COrvFileStreams.h"
-#include "ClosedOutput.h"
 
 namespace orvtool {
 namespace {
@@ -33,7 +31,9 @@ void sinkBytes(void* context, void* data, int size) {
   }
 }
 
-bool encode(std::FILE* file, int width, int height, const unsigned int* pixels, std::string* error) {
+} // namespace
+
+bool encodePng(std::FILE* file, int width, int height, const unsigned int* pixels, std::string* error) {
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   bool opaque = true;
   for (std::size_t i = 0; i < count && opaque; ++i) opaque = (pixels[i] >> 24) == 0xFF;
@@ -74,37 +74,6 @@ bool encode(std::FILE* file, int width, int height, const unsigned int* pixels, 
     return false;
   }
   return true;
-}
-
-} // namespace
-
-bool CPngWriter::write(const std::string& path, int width, int height, const unsigned int* pixels,
-                       std::string* error) {
-  std::string ignored;
-  if (!error) error = &ignored;
-  if (width <= 0 || height <= 0 || !pixels) {
-    *error = "the image has no pixels";
-    return false;
-  }
-  // PNG rows are at most 2^31 - 1 bytes.
-  if (static_cast<unsigned long long>(width) * 4 > 0x7FFFFFFFull) {
-    *error = "the image is too wide for PNG";
-    return false;
-  }
-  if (path == "-") {
-    if (!encode(stdout, width, height, pixels, error)) return false;
-    if (std::fflush(stdout) != 0) {
-      *error = isClosedOutput(errno, stdout) ? "output closed" : std::strerror(errno);
-      return false;
-    }
-    return true;
-  }
-
-  TdOrv::COrvSafeFile file;
-  if (!file.open(path, error)) return false;
-  // Given up unless committed: no partial picture is left under the name.
-  if (!encode(file.file(), width, height, pixels, error)) return false;
-  return file.commit(error);
 }
 
 } // namespace orvtool
