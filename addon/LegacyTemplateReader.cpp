@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "COrvUtf8Transcoder.h"
+
 namespace VEL {
 namespace {
 
@@ -17,7 +19,13 @@ LegacyTemplateReader::~LegacyTemplateReader() { close(); }
 
 bool LegacyTemplateReader::open(const std::string& path) {
   close();
+#if defined(_WIN32)
+  // The C runtime takes the code page's text, as the host gives it.
   mFile = std::fopen(path.c_str(), "rb");
+#else
+  // The file system takes UTF-8 names.
+  mFile = std::fopen(TdOrv::COrvUtf8Transcoder().toUtf8(path.c_str()).c_str(), "rb");
+#endif
   mSize = mAt = 0;
   mPushed = -2;
   mLine = 1;

@@ -56,7 +56,10 @@ void NativeTemplate::apply() {
 
 bool NativeTemplate::read(TdOrv::COrvMgr& source) const {
   try {
-    std::unique_ptr<TdOrv::COrvFileStream> stream(new TdOrv::COrvFileStream(mState.options.templatePath, 0));
+    // The stored path is the host's text (the system code page); the stream
+    // takes UTF-8, as every text the add-on gives the library.
+    const std::string path = TdOrv::COrvUtf8Transcoder().toUtf8(mState.options.templatePath);
+    std::unique_ptr<TdOrv::COrvFileStream> stream(new TdOrv::COrvFileStream(path.c_str(), 0));
     if (source.read(stream.get()) != 0) throw std::runtime_error("Error while reading the file");
   } catch (const std::runtime_error&) {
     return false;

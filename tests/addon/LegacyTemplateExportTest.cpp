@@ -171,6 +171,24 @@ TEST_F(LegacyTemplateExport, SceneSettingsOnlyWithAdditionalInfo) {
   EXPECT_NE(options.find("-ambiant -33 -33 -33"), std::string::npos) << options;
 }
 
+// The host names the pair in its code page ("Caf\xE9" for "Café"); the files
+// have the file system's own form of that name.
+TEST_F(LegacyTemplateExport, APairNamedOutsideAsciiIsRead) {
+  const std::filesystem::path folderPath = std::filesystem::path(folder.file("house.opt")).parent_path();
+  for (const char* ending : {".OPT", ".DB"}) {
+#if defined(_WIN32)
+    const std::filesystem::path onDisk = folderPath / (std::wstring(L"Caf\u00E9") + std::filesystem::path(ending).wstring());
+#else
+    const std::filesystem::path onDisk = folderPath / (std::string("Caf\xC3\xA9") + ending);
+#endif
+    std::filesystem::copy_file(kData + "/studio" + ending, onDisk);
+  }
+  Rows rows;
+  rows.cameras = 2;
+  ASSERT_EQ(save(rows, folder.file("Caf\xE9.opt")), NoError);
+  EXPECT_EQ(cameras(), (Names{"Front", "Old", "ACCamera"}));
+}
+
 TEST_F(LegacyTemplateExport, AMissingTemplateLeavesTheExportAsWithoutOne) {
   Rows rows;
   rows.materials = rows.cameras = rows.lights = 3;

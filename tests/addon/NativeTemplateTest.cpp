@@ -1,6 +1,7 @@
 // The native export with a template scene: what each row of the options takes
 // from the template, in which order it enters the document, and what a
 // template that cannot be used leaves.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,24 @@ TEST_F(NativeTemplate, EachRowTakesItsPartFromTheTemplateBeforeTheHost) {
     EXPECT_EQ(names(scene.lights), c.lights) << c.what;
     EXPECT_TRUE(scene.viewObjects.empty()) << c.what;
   }
+}
+
+// The host names the template in its code page ("Caf\xE9" for "Café"); the
+// file has the file system's own form of that name.
+TEST_F(NativeTemplate, ATemplateNamedOutsideAsciiIsRead) {
+  const std::filesystem::path folderPath = std::filesystem::path(studio).parent_path();
+#if defined(_WIN32)
+  const std::filesystem::path onDisk = folderPath / std::filesystem::path(L"Caf\u00E9.orv");
+  const std::string hostPath = folderPath.string() + "\\Caf\xE9.orv";
+#else
+  const std::filesystem::path onDisk = folderPath / "Caf\xC3\xA9.orv";
+  const std::string hostPath = folderPath.string() + "/Caf\xE9.orv";
+#endif
+  std::filesystem::copy_file(studio, onDisk);
+  StoredOptions options = withTemplate(hostPath);
+  options.cameras = 2;
+  ASSERT_EQ(saveWith(options), NoError);
+  EXPECT_EQ(names(scene.cameras), (Names{"Front", "Side"}));
 }
 
 // A template in the legacy formats is read by the library like any scene.
