@@ -25,11 +25,10 @@ inline int cornerOf(int q, int c) {
   return base + offsets[c];
 }
 
-// The model of `bodies` bodies as a host model file.
-inline bool write(const std::string& path, int bodies) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  std::fprintf(f, "{\"materials\": [{\"name\": \"Concrete\"}],\n\"elements\": [\n");
+// The "elements" member and the end of the model: `bodies` bodies, one per
+// element; with `materials` above 0 each polygon names one of them in turn.
+inline void writeElements(FILE* f, int bodies, int materials = 0) {
+  std::fprintf(f, "\"elements\": [\n");
   for (int b = 0; b < bodies; ++b) {
     std::fprintf(f, "%s{\"bodies\": [{\"vertices\": [", b ? ",\n" : "");
     for (int v = 0; v < (kGrid + 1) * (kGrid + 1); ++v) {
@@ -38,12 +37,23 @@ inline bool write(const std::string& path, int bodies) {
       std::fprintf(f, "%s[%.2f,%.2f,%.2f]", v ? "," : "", x, y, z);
     }
     std::fprintf(f, "],\n\"polygons\": [");
-    for (int q = 0; q < kPolygonsPerBody; ++q)
-      std::fprintf(f, "%s{\"contours\":[[%d,%d,%d,%d]]}", q ? "," : "", cornerOf(q, 0), cornerOf(q, 1),
+    for (int q = 0; q < kPolygonsPerBody; ++q) {
+      std::fprintf(f, "%s{\"contours\":[[%d,%d,%d,%d]]", q ? "," : "", cornerOf(q, 0), cornerOf(q, 1),
                    cornerOf(q, 2), cornerOf(q, 3));
+      if (materials > 0) std::fprintf(f, ", \"material\": %d", 1 + (b * kPolygonsPerBody + q) % materials);
+      std::fprintf(f, "}");
+    }
     std::fprintf(f, "]}]}");
   }
   std::fprintf(f, "\n]}\n");
+}
+
+// The model of `bodies` bodies as a host model file.
+inline bool write(const std::string& path, int bodies) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::fprintf(f, "{\"materials\": [{\"name\": \"Concrete\"}],\n");
+  writeElements(f, bodies);
   return std::fclose(f) == 0;
 }
 

@@ -283,21 +283,7 @@ bool writeSceneModel(const std::string& path, const std::string& picture, int va
                    l % 40, l / 40);
     std::fprintf(f, "],\n");
   }
-  std::fprintf(f, "\"elements\": [\n");
-  for (int b = 0; b < bodies; ++b) {
-    std::fprintf(f, "%s{\"bodies\": [{\"vertices\": [", b ? ",\n" : "");
-    for (int v = 0; v < (kGrid + 1) * (kGrid + 1); ++v) {
-      double x, y, z;
-      vertexOf(b, v, x, y, z);
-      std::fprintf(f, "%s[%.2f,%.2f,%.2f]", v ? "," : "", x, y, z);
-    }
-    std::fprintf(f, "],\n\"polygons\": [");
-    for (int q = 0; q < kPolygonsPerBody; ++q)
-      std::fprintf(f, "%s{\"contours\":[[%d,%d,%d,%d]], \"material\": %d}", q ? "," : "", cornerOf(q, 0),
-                   cornerOf(q, 1), cornerOf(q, 2), cornerOf(q, 3), 1 + (b * kPolygonsPerBody + q) % materials);
-    std::fprintf(f, "]}]}");
-  }
-  std::fprintf(f, "\n]}\n");
+  BenchHostModel::writeElements(f, bodies, materials);
   return std::fclose(f) == 0;
 }
 

@@ -43,6 +43,7 @@
 #include <tiny_obj_loader.h>
 
 #include "BenchHostModel.h"
+#include "BenchProcess.h"
 #include "COrvR.h"
 #include "CNumberReader.h"
 #include "CXMLTreeReader.h"
@@ -540,25 +541,9 @@ std::string hostModelPath(const std::string& dir, int count) {
 }
 
 double runVelhost(std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(&argument[0]);
-  argv.push_back(nullptr);
-  std::fflush(stdout);
-  auto start = std::chrono::steady_clock::now();
-  pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    FILE* quiet = std::freopen("/dev/null", "w", stdout);
-    (void)quiet;
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  if (wait4(child, &status, 0, &usage) != child) return -1;
-  double elapsed = seconds(start);
-  gNotNearest = usage.ru_maxrss;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? elapsed : -1;
+  BenchProcess::Run run = BenchProcess::run(std::move(arguments));
+  gNotNearest = static_cast<long>(run.peakMb * 1024.0);
+  return run.ok ? run.seconds : -1;
 }
 
 double velhostLoad(int count, const std::string& dir) {
