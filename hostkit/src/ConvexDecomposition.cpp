@@ -29,27 +29,45 @@ double signedArea(const std::vector<P2>& ring) {
 
 bool samePlace(const P2& a, const P2& b) { return std::fabs(a.u - b.u) < 1e-9 && std::fabs(a.v - b.v) < 1e-9; }
 
-// Projects the polygon's contours onto the plane of its dominant normal axis,
-// flipped so that the outer contour runs counter-clockwise.
-std::vector<std::vector<P2>> project(const HostBody& body, const HostPolygon& polygon) {
-  const Vec3& n = polygon.normal;
-  double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
-  std::vector<std::vector<P2>> rings;
-  for (const std::vector<Int32>& contour : polygon.contours) {
-    std::vector<P2> ring;
-    for (Int32 vertex : contour) {
-      const Vec3& p = body.vertices[static_cast<size_t>(vertex)];
-      P2 q;
-      if (az >= ax && az >= ay) q = {p.x, p.y, vertex};
-      else if (ax >= ay) q = {p.y, p.z, vertex};
-      else q = {p.x, p.z, vertex};
-      ring.push_back(q);
-    }
-    rings.push_back(ring);
+// The plane of a polygon's dominant normal axis, flipped so that the outer
+// contour runs counter-clockwise.
+struct Projection {
+  int axis = 2;  // the dropped one
+  bool flip = false;
+
+  P2 operator()(const Vec3& p, Int32 vertex) const {
+    P2 q = axis == 2 ? P2{p.x, p.y, vertex} : axis == 0 ? P2{p.y, p.z, vertex} : P2{p.x, p.z, vertex};
+    if (flip) q.u = -q.u;
+    return q;
   }
-  if (!rings.empty() && signedArea(rings.front()) < 0) {
-    for (std::vector<P2>& ring : rings)
-      for (P2& q : ring) q.u = -q.u;
+};
+
+Projection projectionOf(const HostBody& body, size_t polygon) {
+  const Vec3& n = body.polygons[polygon].normal;
+  double ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+  Projection projection;
+  projection.axis = az >= ax && az >= ay ? 2 : ax >= ay ? 0 : 1;
+  if (body.polygons[polygon].contourCount > 0) {
+    const IndexRun outer = body.contour(polygon, 0);
+    double area = 0;
+    for (size_t i = 0; i < outer.size(); ++i) {
+      P2 a = projection(body.vertices[static_cast<size_t>(outer[i])], 0);
+      P2 b = projection(body.vertices[static_cast<size_t>(outer[(i + 1) % outer.size()])], 0);
+      area += a.u * b.v - b.u * a.v;
+    }
+    projection.flip = area / 2 < 0;
+  }
+  return projection;
+}
+
+std::vector<std::vector<P2>> project(const HostBody& body, size_t polygon) {
+  const Projection projection = projectionOf(body, polygon);
+  std::vector<std::vector<P2>> rings;
+  for (Int32 k = 0; k < body.polygons[polygon].contourCount; ++k) {
+    std::vector<P2> ring;
+    for (Int32 vertex : body.contour(polygon, static_cast<size_t>(k)))
+      ring.push_back(projection(body.vertices[static_cast<size_t>(vertex)], vertex));
+    rings.push_back(ring);
   }
   return rings;
 }
@@ -161,18 +179,29 @@ std::vector<std::vector<Int32>> clipEars(std::vector<P2> ring) {
 
 } // namespace
 
-Int32 polygonStatus(const HostBody& body, const HostPolygon& polygon) {
+Int32 polygonStatus(const HostBody& body, size_t polygon) {
   Int32 status = 0;
-  if (polygon.contours.size() > 1) status |= APIPgon_HasHoles;
-  std::vector<std::vector<P2>> rings = project(body, polygon);
-  if (!rings.empty() && !isConvex(rings.front())) status |= APIPgon_Concave;
+  const Int32 contours = body.polygons[polygon].contourCount;
+  if (contours > 1) status |= APIPgon_HasHoles;
+  if (contours > 0) {
+    // The outer contour, projected corner by corner.
+    const Projection projection = projectionOf(body, polygon);
+    const IndexRun outer = body.contour(polygon, 0);
+    const size_t n = outer.size();
+    auto at = [&](size_t i) { return projection(body.vertices[static_cast<size_t>(outer[i])], outer[i]); };
+    for (size_t i = 0; i < n; ++i)
+      if (cross(at((i + n - 1) % n), at(i), at((i + 1) % n)) < -kEps) {
+        status |= APIPgon_Concave;
+        break;
+      }
+  }
   return status;
 }
 
-std::vector<std::vector<Int32>> convexParts(const HostBody& body, const HostPolygon& polygon) {
+std::vector<std::vector<Int32>> convexParts(const HostBody& body, size_t polygon) {
   std::vector<std::vector<P2>> rings = project(body, polygon);
   if (rings.empty() || rings.front().size() < 3) return {};
-  if (rings.size() == 1 && isConvex(rings.front())) return {polygon.contours.front()};
+  if (rings.size() == 1 && isConvex(rings.front())) return {body.contour(polygon, 0).toVector()};
   std::vector<std::vector<P2>> holes(rings.begin() + 1, rings.end());
   return clipEars(bridgeHoles(rings.front(), holes));
 }

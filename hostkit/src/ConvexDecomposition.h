@@ -8,12 +8,12 @@
 
 namespace HostKit {
 
-// APIPgon_HasHoles when the polygon has holes, APIPgon_Concave when its outer
+// For the body's polygon number polygon: APIPgon_HasHoles when the polygon has holes, APIPgon_Concave when its outer
 // contour is not convex.
-Int32 polygonStatus(const HostBody& body, const HostPolygon& polygon);
+Int32 polygonStatus(const HostBody& body, size_t polygon);
 
 // A convex polygon without holes is one part; any other polygon is cut into
 // triangles (holes are bridged into the outer contour, then ears are clipped).
-std::vector<std::vector<Int32>> convexParts(const HostBody& body, const HostPolygon& polygon);
+std::vector<std::vector<Int32>> convexParts(const HostBody& body, size_t polygon);
 
 } // namespace HostKit

@@ -122,31 +122,36 @@ GSErrCode getPolygon(const EXPBodyRec* body, Int32 index, EXPPolygonRec* polygon
   if (polygon == nullptr || index < 1 || index > static_cast<Int32>(found->polygons.size())) return EXPErr_BadIndex;
   const HostKit::HostPolygon& source = found->polygons[static_cast<size_t>(index - 1)];
   polygon->handle = host().newRecord({PolygonRecord, owner->element, owner->body, index - 1});
-  polygon->edgeCount = static_cast<Int32>(source.edgeList.size());
+  polygon->edgeCount = static_cast<Int32>(found->edgeList(static_cast<size_t>(index - 1)).size());
   polygon->normalIndex = index;
   polygon->materialIndex = source.material;
   polygon->textureIndex = source.texture;
   return NoError;
 }
 
-const HostKit::HostPolygon* polygonOf(const EXPPolygonRec* polygon) {
+// The body and polygon number of a polygon record, if it is one.
+const HostKit::HostBody* polygonOf(const EXPPolygonRec* polygon, size_t& index) {
   const Record* owner = polygon != nullptr ? host().record(polygon->handle, PolygonRecord) : nullptr;
   const HostKit::HostBody* body = bodyOf(owner);
-  return body != nullptr ? &body->polygons[static_cast<size_t>(owner->polygon)] : nullptr;
+  if (body != nullptr) index = static_cast<size_t>(owner->polygon);
+  return body;
 }
 
 GSErrCode getEdgeIndex(const EXPPolygonRec* polygon, Int32 position, Int32* edge) {
-  const HostKit::HostPolygon* found = polygonOf(polygon);
-  if (found == nullptr) return EXPErr_BadHandle;
-  if (edge == nullptr || position < 1 || position > static_cast<Int32>(found->edgeList.size())) return EXPErr_BadIndex;
-  *edge = found->edgeList[static_cast<size_t>(position - 1)];
+  size_t index = 0;
+  const HostKit::HostBody* body = polygonOf(polygon, index);
+  if (body == nullptr) return EXPErr_BadHandle;
+  const HostKit::IndexRun edgeList = body->edgeList(index);
+  if (edge == nullptr || position < 1 || position > static_cast<Int32>(edgeList.size())) return EXPErr_BadIndex;
+  *edge = edgeList[static_cast<size_t>(position - 1)];
   return NoError;
 }
 
 // Planar mapping: the point projected along the normal's dominant axis.
 GSErrCode getTextureCoordinate(const EXPPolygonRec* polygon, const EXPVertexRec* point, const EXPNormalRec* normal,
                                double* x, double* y) {
-  if (polygonOf(polygon) == nullptr) return EXPErr_BadHandle;
+  size_t index = 0;
+  if (polygonOf(polygon, index) == nullptr) return EXPErr_BadHandle;
   if (point == nullptr || normal == nullptr || x == nullptr || y == nullptr) return EXPErr_BadIndex;
   double ax = std::fabs(normal->x), ay = std::fabs(normal->y), az = std::fabs(normal->z);
   if (az >= ax && az >= ay) {

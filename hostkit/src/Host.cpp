@@ -281,13 +281,7 @@ GSErrCode Host::get3DNum(API_3DTypeID typeID, Int32* count) {
     case API_PgonID: *count = body != nullptr ? static_cast<Int32>(body->polygons.size()) : 0; break;
     case API_EdgeID: *count = body != nullptr ? static_cast<Int32>(body->edges.size()) : 0; break;
     case API_VertID: *count = body != nullptr ? static_cast<Int32>(body->vertices.size()) : 0; break;
-    case API_PedgID: {
-      Int32 n = 0;
-      if (body != nullptr)
-        for (const HostPolygon& polygon : body->polygons) n += static_cast<Int32>(polygon.edgeList.size());
-      *count = n;
-      break;
-    }
+    case API_PedgID: *count = body != nullptr ? static_cast<Int32>(body->edgeListEntries.size()) : 0; break;
     default: return APIERR_BADID;
   }
   return NoError;
@@ -313,9 +307,7 @@ GSErrCode Host::get3DComponent(API_Component3D* component) {
     out.nVert = static_cast<Int32>(body->vertices.size());
     out.nEdge = static_cast<Int32>(body->edges.size());
     out.nPgon = static_cast<Int32>(body->polygons.size());
-    Int32 nPedg = 0;
-    for (const HostPolygon& polygon : body->polygons) nPedg += static_cast<Int32>(polygon.edgeList.size());
-    out.nPedg = nPedg;
+    out.nPedg = static_cast<Int32>(body->edgeListEntries.size());
     std::memcpy(out.tranmat, body->matrix, sizeof out.tranmat);
     return NoError;
   }
@@ -350,43 +342,22 @@ GSErrCode Host::get3DComponent(API_Component3D* component) {
   switch (typeID) {
     case API_PgonID: {
       if (index < 1 || index > static_cast<Int32>(body->polygons.size())) return APIERR_BADINDEX;
-      Int32 first = 1;
-      if (body->firstEdge.size() == body->polygons.size()) {
-        first = body->firstEdge[static_cast<size_t>(index - 1)];
-      } else {
-        for (Int32 i = 1; i < index; ++i)
-          first += static_cast<Int32>(body->polygons[static_cast<size_t>(i - 1)].edgeList.size());
-      }
-      const HostPolygon& polygon = body->polygons[static_cast<size_t>(index - 1)];
+      const size_t p = static_cast<size_t>(index - 1);
+      const HostPolygon& polygon = body->polygons[p];
+      const Int32 first = body->firstEdge(p);
       API_PgonType& out = component->pgon;
-      out.status = polygonStatus(*body, polygon) | polygon.statusFlags;
+      out.status = polygonStatus(*body, p) | polygon.statusFlags;
       out.fpedg = first;
-      out.lpedg = first + static_cast<Int32>(polygon.edgeList.size()) - 1;
+      out.lpedg = first + static_cast<Int32>(body->edgeList(p).size()) - 1;
       out.iumat = polygon.material;
       out.ivect = index;
       return NoError;
     }
     case API_PedgID: {
-      if (body->firstEdge.size() == body->polygons.size() && !body->polygons.empty()) {
-        // The last polygon whose first edge is at or before the index.
-        auto after = std::upper_bound(body->firstEdge.begin(), body->firstEdge.end(), index);
-        if (index < 1 || after == body->firstEdge.begin()) return APIERR_BADINDEX;
-        const size_t p = static_cast<size_t>(after - body->firstEdge.begin()) - 1;
-        const std::vector<Int32>& edgeList = body->polygons[p].edgeList;
-        const Int32 position = index - body->firstEdge[p];
-        if (position >= static_cast<Int32>(edgeList.size())) return APIERR_BADINDEX;
-        component->pedg.pedg = edgeList[static_cast<size_t>(position)];
-        return NoError;
-      }
-      Int32 position = index;
-      for (const HostPolygon& polygon : body->polygons) {
-        if (position >= 1 && position <= static_cast<Int32>(polygon.edgeList.size())) {
-          component->pedg.pedg = polygon.edgeList[static_cast<size_t>(position - 1)];
-          return NoError;
-        }
-        position -= static_cast<Int32>(polygon.edgeList.size());
-      }
-      return APIERR_BADINDEX;
+      // The polygons' edge lists follow each other: the index runs over all of them.
+      if (index < 1 || index > static_cast<Int32>(body->edgeListEntries.size())) return APIERR_BADINDEX;
+      component->pedg.pedg = body->edgeListEntries[static_cast<size_t>(index - 1)];
+      return NoError;
     }
     case API_EdgeID: {
       if (index < 1 || index > static_cast<Int32>(body->edges.size())) return APIERR_BADINDEX;
@@ -413,8 +384,11 @@ GSErrCode Host::decomposePolygon(Int32 polygonIndex, Int32*** decomposition) {
   const HostBody* body = mLastBodyData;
   if (body == nullptr) return APIERR_BADINDEX;
   if (polygonIndex < 1 || polygonIndex > static_cast<Int32>(body->polygons.size())) return APIERR_BADINDEX;
-  const HostPolygon& polygon = body->polygons[static_cast<size_t>(polygonIndex - 1)];
-  std::vector<std::vector<Int32>> parts = polygon.convexPartsGiven ? polygon.convexParts : convexParts(*body, polygon);
+  const size_t p = static_cast<size_t>(polygonIndex - 1);
+  const HostPolygon& polygon = body->polygons[p];
+  std::vector<std::vector<Int32>> parts = polygon.convexPartsGiven()
+                                              ? body->givenConvexParts[static_cast<size_t>(polygon.convexParts)]
+                                              : convexParts(*body, p);
   std::vector<Int32> values;
   values.push_back(-static_cast<Int32>(parts.size()));
   for (const std::vector<Int32>& part : parts) {

@@ -38,11 +38,11 @@ Vec3 HostBody::transformed(const Vec3& v) const {
 namespace {
 
 // Newell's normal of a contour, normalised; (0, 0, 1) when degenerate.
-Vec3 contourNormal(const std::vector<Vec3>& vertices, const std::vector<Int32>& contour) {
+Vec3 contourNormal(const std::vector<Vec3>& vertices, IndexRun contour) {
   Vec3 n;
   for (size_t i = 0; i < contour.size(); ++i) {
     const Vec3& a = vertices[static_cast<size_t>(contour[i])];
-    const Vec3& b = vertices[static_cast<size_t>(contour[(i + 1) % contour.size()])];
+    const Vec3& b = vertices[static_cast<size_t>(contour[i + 1 < contour.size() ? i + 1 : 0])];
     n.x += (a.y - b.y) * (a.z + b.z);
     n.y += (a.z - b.z) * (a.x + b.x);
     n.z += (a.x - b.x) * (a.y + b.y);
@@ -57,44 +57,47 @@ Vec3 contourNormal(const std::vector<Vec3>& vertices, const std::vector<Int32>& 
 void HostBody::build() {
   if (!edges.empty()) {
     // Given with edges and edge lists: the contours follow from them.
-    for (HostPolygon& polygon : polygons) {
-      polygon.contours.assign(1, {});
-      for (Int32 entry : polygon.edgeList) {
+    contourVertices.clear();
+    contourStart.clear();
+    contourVertices.reserve(edgeListEntries.size());
+    for (size_t p = 0; p < polygons.size(); ++p) {
+      HostPolygon& polygon = polygons[p];
+      polygon.firstContour = static_cast<Int32>(contourStart.size());
+      polygon.contourCount = 1;
+      contourStart.push_back(static_cast<UInt32>(contourVertices.size()));
+      for (Int32 entry : edgeList(p)) {
         if (entry == 0) {
-          polygon.contours.emplace_back();
+          contourStart.push_back(static_cast<UInt32>(contourVertices.size()));
+          ++polygon.contourCount;
           continue;
         }
         const std::pair<Int32, Int32>& edge = edges[static_cast<size_t>(std::abs(entry) - 1)];
-        polygon.contours.back().push_back((entry > 0 ? edge.first : edge.second) - 1);
+        contourVertices.push_back((entry > 0 ? edge.first : edge.second) - 1);
       }
     }
     computeNormals();
-    computeFirstEdges();
     return;
   }
   // Edges are numbered in the order first met. Each is listed under its lower
   // vertex (1-based): first[v] is the latest edge of v, below[e] the one
   // listed before edge e (0 ends the list), higher[e] its other vertex.
-  size_t corners = 0;
   Int32 top = 0;
-  for (const HostPolygon& polygon : polygons)
-    for (const std::vector<Int32>& contour : polygon.contours) {
-      corners += contour.size();
-      for (Int32 v : contour) top = std::max(top, v + 1);
-    }
+  for (Int32 v : contourVertices) top = std::max(top, v + 1);
+  const size_t corners = contourVertices.size();
   std::vector<Int32> first(static_cast<size_t>(top) + 1, 0);
-  std::vector<Int32> below(1, 0), higher(1, 0);
-  below.reserve(corners + 1);
-  higher.reserve(corners + 1);
+  std::vector<Int32> below(corners + 1), higher(corners + 1);
+  edges.clear();
   edges.reserve(corners);
-  for (HostPolygon& polygon : polygons) {
-    polygon.edgeList.clear();
-    size_t entries = polygon.contours.empty() ? 0 : polygon.contours.size() - 1;
-    for (const std::vector<Int32>& contour : polygon.contours) entries += contour.size();
-    polygon.edgeList.reserve(entries);
-    for (size_t c = 0; c < polygon.contours.size(); ++c) {
-      const std::vector<Int32>& contour = polygon.contours[c];
-      if (c > 0) polygon.edgeList.push_back(0);
+  edgeListEntries.clear();
+  edgeListStart.clear();
+  // One entry per corner and a 0 before each hole.
+  edgeListEntries.reserve(corners + contourStart.size());
+  edgeListStart.reserve(polygons.size());
+  for (const HostPolygon& polygon : polygons) {
+    edgeListStart.push_back(static_cast<UInt32>(edgeListEntries.size()));
+    for (Int32 k = 0; k < polygon.contourCount; ++k) {
+      const IndexRun contour = contourRun(static_cast<size_t>(polygon.firstContour + k));
+      if (k > 0) edgeListEntries.push_back(0);
       for (size_t i = 0; i < contour.size(); ++i) {
         Int32 a = contour[i] + 1;
         Int32 b = contour[i + 1 < contour.size() ? i + 1 : 0] + 1;
@@ -104,33 +107,23 @@ void HostBody::build() {
         if (index == 0) {
           edges.push_back({a, b});
           index = static_cast<Int32>(edges.size());
-          below.push_back(first[static_cast<size_t>(low)]);
-          higher.push_back(high);
+          below[static_cast<size_t>(index)] = first[static_cast<size_t>(low)];
+          higher[static_cast<size_t>(index)] = high;
           first[static_cast<size_t>(low)] = index;
         }
         // Positive when the edge runs from this contour vertex to the next.
-        polygon.edgeList.push_back(edges[static_cast<size_t>(index - 1)].first == a ? index : -index);
+        edgeListEntries.push_back(edges[static_cast<size_t>(index - 1)].first == a ? index : -index);
       }
     }
   }
   computeNormals();
-  computeFirstEdges();
-}
-
-void HostBody::computeFirstEdges() {
-  firstEdge.clear();
-  firstEdge.reserve(polygons.size());
-  Int32 next = 1;
-  for (const HostPolygon& polygon : polygons) {
-    firstEdge.push_back(next);
-    next += static_cast<Int32>(polygon.edgeList.size());
-  }
 }
 
 void HostBody::computeNormals() {
   for (HostPolygon& polygon : polygons) {
-    if (!polygon.normalGiven && !polygon.contours.empty() && polygon.contours.front().size() >= 3)
-      polygon.normal = contourNormal(vertices, polygon.contours.front());
+    if (polygon.normalGiven || polygon.contourCount == 0) continue;
+    const IndexRun outer = contourRun(static_cast<size_t>(polygon.firstContour));
+    if (outer.size() >= 3) polygon.normal = contourNormal(vertices, outer);
   }
 }
 

@@ -19,19 +19,35 @@ struct Vec3 {
   double x = 0, y = 0, z = 0;
 };
 
+// A run of Int32 values inside one of a body's flat arrays (a contour's
+// vertex numbers, a polygon's edge list). Valid while the body is unchanged.
+struct IndexRun {
+  const Int32* first = nullptr;
+  size_t count = 0;
+
+  size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  const Int32* begin() const { return first; }
+  const Int32* end() const { return first + count; }
+  Int32 operator[](size_t i) const { return first[i]; }
+  Int32 front() const { return first[0]; }
+  std::vector<Int32> toVector() const { return std::vector<Int32>(begin(), end()); }
+};
+
+// A polygon of a body. Its contours (the outer one, then holes) and its edge
+// list live in the body's flat arrays; the polygon holds where they start.
 struct HostPolygon {
-  // Contours as 0-based vertex numbers of the body: the outer one, then holes.
-  std::vector<std::vector<Int32>> contours;
-  // Signed 1-based edge indices with 0 between contours (built from the contours).
-  std::vector<Int32> edgeList;
+  Vec3 normal;                 // computed unless given
+  Int32 firstContour = 0;      // the body's contour number of the outer contour
+  Int32 contourCount = 0;
   Int32 material = 1;          // 1-based
   Int32 texture = 0;           // 0: none
   Int32 statusFlags = 0;       // added to the computed status bits
-  Vec3 normal;                 // computed unless given
+  // The body's entry in givenConvexParts; -1: computed on demand.
+  Int32 convexParts = -1;
   bool normalGiven = false;
-  // Convex parts as 0-based vertex numbers; computed on demand unless given.
-  std::vector<std::vector<Int32>> convexParts;
-  bool convexPartsGiven = false;
+
+  bool convexPartsGiven() const { return convexParts >= 0; }
 };
 
 struct HOSTKIT_API HostBody {
@@ -41,16 +57,53 @@ struct HOSTKIT_API HostBody {
   std::vector<std::pair<Int32, Int32>> edges;  // 1-based vertex numbers
   std::vector<HostPolygon> polygons;
   Int32 status = 0;
-  // 1-based position of each polygon's first polygon edge, counted over the
-  // body's polygons in order (built with the edge lists).
-  std::vector<Int32> firstEdge;
+  // Contour c holds contourVertices[contourStart[c]] up to the next contour's
+  // start (or the end): 0-based vertex numbers of the body.
+  std::vector<Int32> contourVertices;
+  std::vector<UInt32> contourStart;
+  // Polygon p's edge list (signed 1-based edge indices, 0 between contours)
+  // is edgeListEntries[edgeListStart[p]] up to the next polygon's start: the
+  // body's polygon edges in order, built with the edges.
+  std::vector<Int32> edgeListEntries;
+  std::vector<UInt32> edgeListStart;
+  // Convex parts given in the file (0-based vertex numbers), rare.
+  std::vector<std::vector<std::vector<Int32>>> givenConvexParts;
 
   Vec3 transformed(const Vec3& v) const;
+
+  IndexRun contour(size_t polygon, size_t k) const {
+    return contourRun(static_cast<size_t>(polygons[polygon].firstContour) + k);
+  }
+  IndexRun contourRun(size_t c) const {
+    return run(contourVertices, contourStart, c);
+  }
+  IndexRun edgeList(size_t polygon) const { return run(edgeListEntries, edgeListStart, polygon); }
+  // 1-based position of the polygon's first polygon edge over the body.
+  Int32 firstEdge(size_t polygon) const { return static_cast<Int32>(edgeListStart[polygon]) + 1; }
+
+  // Adding a polygon by contours: addPolygon(), then for each contour
+  // addContour() and its vertices pushed onto contourVertices.
+  HostPolygon& addPolygon() {
+    HostPolygon& polygon = polygons.emplace_back();
+    polygon.firstContour = static_cast<Int32>(contourStart.size());
+    return polygon;
+  }
+  void addContour() {
+    contourStart.push_back(static_cast<UInt32>(contourVertices.size()));
+    ++polygons.back().contourCount;
+  }
+
   // Builds edges and edge lists from contours (or contours from given edges
   // and edge lists) and computes the normals. Indices must have been checked.
   void build();
   void computeNormals();
-  void computeFirstEdges();
+
+private:
+  static IndexRun run(const std::vector<Int32>& values, const std::vector<UInt32>& starts, size_t i) {
+    size_t begin = starts[i];
+    size_t end = i + 1 < starts.size() ? starts[i + 1] : values.size();
+    return {values.data() + begin, end - begin};
+  }
 };
 
 struct HostElement {

@@ -32,6 +32,8 @@ using nlohmann::json;
 
 constexpr Int64 kMaxCount = 1 << 24;
 constexpr Int64 kMaxPixels = Int64(1) << 26;
+// The polygon edges of a body are numbered with Int32.
+constexpr size_t kMaxBodyEntries = INT32_MAX;
 #if HOSTKIT_HAVE_SIMDJSON
 constexpr size_t kJsonPadding = simdjson::SIMDJSON_PADDING;
 #else
@@ -617,28 +619,47 @@ struct HostModelWalk {
     Int64 nEdge = static_cast<Int64>(body.edges.size());
     if (b.has("polygons")) {
       Node polygons = b["polygons"];
-      body.polygons.reserve(polygons.arraySize());
+      const size_t count = polygons.arraySize();
+      body.polygons.reserve(count);
+      // Read straight into the body's flat arrays (a failure drops the whole
+      // model); room for quadrangles, which most models are made of.
+      if (rawEdges) {
+        body.edgeListStart.reserve(count);
+        body.edgeListEntries.reserve(4 * count);
+      } else {
+        body.contourStart.reserve(count);
+        body.contourVertices.reserve(4 * count);
+      }
       polygons.forEach([&](const Node& p) {
         p.requireObject(kPolygonKeys);
-        // Read in place: a failure drops the whole model.
-        HostPolygon& polygon = body.polygons.emplace_back();
+        HostPolygon* added = nullptr;
         if (rawEdges) {
+          added = &body.polygons.emplace_back();
           Node list = p["edges"];
+          const size_t begin = body.edgeListEntries.size();
+          body.edgeListStart.push_back(static_cast<UInt32>(begin));
           list.forEach([&](const Node& entry) {
-            polygon.edgeList.push_back(static_cast<Int32>(entry.integer(-nEdge, nEdge)));
+            body.edgeListEntries.push_back(static_cast<Int32>(entry.integer(-nEdge, nEdge)));
           });
-          if (polygon.edgeList.empty()) fail(list.where(), "a polygon needs edges");
+          if (body.edgeListEntries.size() == begin) fail(list.where(), "a polygon needs edges");
+          if (body.edgeListEntries.size() > kMaxBodyEntries) fail(list.where(), "too many entries");
         } else {
+          added = &body.addPolygon();
           Node contours = p["contours"];
           if (contours.arraySize() == 0) fail(contours.where(), "a polygon needs a contour");
-          polygon.contours.reserve(contours.arraySize());
           contours.forEach([&](const Node& contour) {
-            std::vector<Int32>& ring = polygon.contours.emplace_back();
-            ring.reserve(contour.arraySize());
-            contour.forEach([&](const Node& vertex) { ring.push_back(static_cast<Int32>(vertex.integer(0, nVert - 1))); });
-            if (ring.size() < 2) fail(contour.where(), "a contour needs at least 2 vertices");
+            body.addContour();
+            const size_t begin = body.contourVertices.size();
+            contour.forEach([&](const Node& vertex) {
+              body.contourVertices.push_back(static_cast<Int32>(vertex.integer(0, nVert - 1)));
+            });
+            if (body.contourVertices.size() - begin < 2) fail(contour.where(), "a contour needs at least 2 vertices");
+            // Each corner and each hole takes an entry of the edge lists.
+            if (body.contourVertices.size() + body.contourStart.size() > kMaxBodyEntries)
+              fail(contour.where(), "too many entries");
           });
         }
+        HostPolygon& polygon = *added;
         polygon.material = int32(p, "material", 1);
         polygon.texture = int32(p, "texture", 0);
         polygon.statusFlags = int32(p, "status", 0);
@@ -648,12 +669,14 @@ struct HostModelWalk {
         }
         if (p.has("convexParts")) {
           Node parts = p["convexParts"];
+          std::vector<std::vector<Int32>> given;
           parts.forEach([&](const Node& part) {
             std::vector<Int32> ring;
             part.forEach([&](const Node& vertex) { ring.push_back(static_cast<Int32>(vertex.integer(0, nVert - 1))); });
-            polygon.convexParts.push_back(std::move(ring));
+            given.push_back(std::move(ring));
           });
-          polygon.convexPartsGiven = true;
+          polygon.convexParts = static_cast<Int32>(body.givenConvexParts.size());
+          body.givenConvexParts.push_back(std::move(given));
         }
       });
     }

@@ -56,14 +56,15 @@ Geometry expectedGeometry(const HostKit::HostModel& model) {
         HostKit::Vec3 p = body.transformed(v);
         geometry.points.push_back({p.x * 100, p.y * 100, p.z * 100});
       }
-      for (const HostKit::HostPolygon& source : body.polygons) {
+      for (size_t p = 0; p < body.polygons.size(); ++p) {
+        const HostKit::HostPolygon& source = body.polygons[p];
         Polygon polygon;
         polygon.material = source.material - 1;
         if (source.texture != 0 && model.textures[static_cast<size_t>(source.texture - 1)].valid)
           polygon.material = ownMaterial++;
-        for (const std::vector<Int32>& contour : source.contours) {
+        for (Int32 k = 0; k < source.contourCount; ++k) {
           std::vector<TdOrv::COrvVertex> vertices;
-          for (Int32 v : contour) vertices.push_back({base + v, 0, 0, 0});
+          for (Int32 v : body.contour(p, static_cast<size_t>(k))) vertices.push_back({base + v, 0, 0, 0});
           polygon.contours.push_back(vertices);
         }
         geometry.polygons.push_back(polygon);

@@ -23,16 +23,19 @@ inline bool sameVec(const HostKit::Vec3& a, const HostKit::Vec3& b) {
 
 inline bool sameBody(const HostKit::HostBody& a, const HostKit::HostBody& b) {
   if (a.present != b.present || a.status != b.status || !sameBytes(a.matrix, b.matrix) || a.edges != b.edges ||
-      a.firstEdge != b.firstEdge || a.vertices.size() != b.vertices.size() || a.polygons.size() != b.polygons.size())
+      a.vertices.size() != b.vertices.size() || a.polygons.size() != b.polygons.size() ||
+      a.contourVertices != b.contourVertices || a.contourStart != b.contourStart ||
+      a.edgeListEntries != b.edgeListEntries || a.edgeListStart != b.edgeListStart ||
+      a.givenConvexParts != b.givenConvexParts)
     return false;
   for (size_t i = 0; i < a.vertices.size(); ++i)
     if (!sameVec(a.vertices[i], b.vertices[i])) return false;
   for (size_t i = 0; i < a.polygons.size(); ++i) {
     const HostKit::HostPolygon& p = a.polygons[i];
     const HostKit::HostPolygon& q = b.polygons[i];
-    if (p.contours != q.contours || p.edgeList != q.edgeList || p.material != q.material || p.texture != q.texture ||
-        p.statusFlags != q.statusFlags || !sameVec(p.normal, q.normal) || p.normalGiven != q.normalGiven ||
-        p.convexParts != q.convexParts || p.convexPartsGiven != q.convexPartsGiven)
+    if (p.firstContour != q.firstContour || p.contourCount != q.contourCount || p.material != q.material ||
+        p.texture != q.texture || p.statusFlags != q.statusFlags || !sameVec(p.normal, q.normal) ||
+        p.normalGiven != q.normalGiven || p.convexParts != q.convexParts)
       return false;
   }
   return true;

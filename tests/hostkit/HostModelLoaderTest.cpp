@@ -31,10 +31,10 @@ TEST(HostModelLoader, ContoursBecomeSharedEdgesWithSignedEdgeLists) {
                    {"contours": [[1,4,5,2]]}]}]}]})");
   const HostKit::HostBody& body = model.elements.at(0).bodies.at(0);
   ASSERT_EQ(body.edges.size(), 7u);
-  EXPECT_EQ(body.polygons[0].edgeList, (std::vector<Int32>{1, 2, 3, 4}));
+  EXPECT_EQ(body.edgeList(0).toVector(), (std::vector<Int32>{1, 2, 3, 4}));
   EXPECT_EQ(body.edges[1], (std::pair<Int32, Int32>{2, 3}));
   // The second polygon walks 2-3 as 3 -> 2: the shared edge enters negated.
-  EXPECT_EQ(body.polygons[1].edgeList, (std::vector<Int32>{5, 6, 7, -2}));
+  EXPECT_EQ(body.edgeList(1).toVector(), (std::vector<Int32>{5, 6, 7, -2}));
   EXPECT_EQ(body.polygons[0].material, 2);
   EXPECT_DOUBLE_EQ(body.polygons[0].normal.z, 1.0);
 }
@@ -47,11 +47,11 @@ TEST(HostModelLoader, HolesAreSeparatedByZeroAndRawEdgeListsGiveContours) {
       "edges": [[1,2],[2,3],[3,1]],
       "polygons": [{"edges": [1,-3,0,2]}]}]}]})");
   const HostKit::HostBody& holed = model.elements[0].bodies[0];
-  EXPECT_EQ(holed.polygons[0].edgeList, (std::vector<Int32>{1, 2, 3, 4, 0, 5, 6, 7}));
+  EXPECT_EQ(holed.edgeList(0).toVector(), (std::vector<Int32>{1, 2, 3, 4, 0, 5, 6, 7}));
   const HostKit::HostBody& raw = model.elements[0].bodies[1];
-  ASSERT_EQ(raw.polygons[0].contours.size(), 2u);
-  EXPECT_EQ(raw.polygons[0].contours[0], (std::vector<Int32>{0, 0}));  // edge 1 forwards, edge 3 backwards
-  EXPECT_EQ(raw.polygons[0].contours[1], (std::vector<Int32>{1}));
+  ASSERT_EQ(raw.polygons[0].contourCount, 2);
+  EXPECT_EQ(raw.contour(0, 0).toVector(), (std::vector<Int32>{0, 0}));  // edge 1 forwards, edge 3 backwards
+  EXPECT_EQ(raw.contour(0, 1).toVector(), (std::vector<Int32>{1}));
 }
 
 TEST(HostModelLoader, TexturesFromPngFilesAndInlinePixels) {
