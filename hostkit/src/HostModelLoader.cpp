@@ -21,7 +21,9 @@
 #include "HostImageReader.h"
 #include "NlohmannJsonValue.h"
 #if HOSTKIT_HAVE_SIMDJSON
+#include "ElementOnDemandReader.h"
 #include "JsonArraySplit.h"
+#include "MappedFile.h"
 #include "SimdJsonValue.h"
 #endif
 
@@ -897,10 +899,10 @@ bool guarded(Read read, std::string& error) {
   }
 }
 
-bool loadWithNlohmann(const std::string& text, const std::string& baseFolder, HostModel& model, std::string& error) {
+bool loadWithNlohmann(std::string_view text, const std::string& baseFolder, HostModel& model, std::string& error) {
   return guarded(
       [&] {
-        json document = json::parse(text);
+        json document = json::parse(text.begin(), text.end());
         HostModel loaded;
         HostModelWalk<NlohmannJsonValue>::readModel(NlohmannJsonValue(document), baseFolder, loaded);
         model = std::move(loaded);
@@ -914,12 +916,12 @@ bool loadWithNlohmann(const std::string& text, const std::string& baseFolder, Ho
 // the root with its elements emptied first, then each element. True when all
 // of it was read; false, with the model untouched, for anything else, which the
 // whole text's reading then reports (so no message of this path is shown).
-bool loadByElements(const std::string& text, const std::string& baseFolder, HostModel& model) {
+bool loadByElements(std::string_view text, size_t readable, const std::string& baseFolder, HostModel& model) {
   JsonArraySplit split;
   if (!splitRootArray(text, "elements", static_cast<size_t>(kMaxCount), split)) return false;
   simdjson::dom::parser parser;
   simdjson::dom::element root;
-  std::string rest = text.substr(0, split.begin) + "[]" + text.substr(split.end);
+  std::string rest = std::string(text.substr(0, split.begin)) + "[]" + std::string(text.substr(split.end));
   simdjson::dom::object members;
   if (parser.parse(rest).get(root) != simdjson::SUCCESS || root.get_object().get(members) != simdjson::SUCCESS)
     return false;
@@ -937,12 +939,18 @@ bool loadByElements(const std::string& text, const std::string& baseFolder, Host
   Walk::readModel(SimdJsonValue(root), baseFolder, read);
   read.elements.reserve(split.entries.size());
   const std::string label = "host model.elements[]";
+  ElementOnDemandReader plain;
   for (const auto& entry : split.entries) {
-    simdjson::dom::element element;
-    // The text behind an entry serves as the parser's padding where it is long enough.
-    bool copy = text.capacity() - (entry.first + entry.second) < simdjson::SIMDJSON_PADDING;
-    if (parser.parse(text.data() + entry.first, entry.second, copy).get(element) != simdjson::SUCCESS) return false;
-    Walk::readElement(JsonNode<SimdJsonValue>(SimdJsonValue(element), label), read);
+    // The text behind an entry serves as the parsers' padding where it is long enough.
+    const size_t room = readable - entry.first;
+    HostElement& element = read.elements.emplace_back();
+    if (plain.read(text.data() + entry.first, entry.second, room, element)) continue;
+    // Any other form goes through the walk.
+    read.elements.pop_back();
+    simdjson::dom::element parsed;
+    bool copy = room - entry.second < simdjson::SIMDJSON_PADDING;
+    if (parser.parse(text.data() + entry.first, entry.second, copy).get(parsed) != simdjson::SUCCESS) return false;
+    Walk::readElement(JsonNode<SimdJsonValue>(SimdJsonValue(parsed), label), read);
   }
   model = std::move(read);
   return true;
@@ -951,12 +959,12 @@ bool loadByElements(const std::string& text, const std::string& baseFolder, Host
 
 } // namespace
 
-bool loadHostModelTextPortable(const std::string& text, const std::string& baseFolder, HostModel& model,
-                               std::string& error) {
-  return loadWithNlohmann(text, baseFolder, model, error);
-}
+namespace {
 
-bool loadHostModelText(const std::string& text, const std::string& baseFolder, HostModel& model, std::string& error) {
+// The text is readable up to text.data() + readable, which may leave room
+// for simdjson's padding behind it.
+bool loadText(std::string_view text, size_t readable, const std::string& baseFolder, HostModel& model,
+              std::string& error) {
 #if HOSTKIT_HAVE_SIMDJSON
   // A model is read element by element where it can be; otherwise simdjson
   // parses and checks the whole text first. A text it refuses goes to
@@ -966,12 +974,14 @@ bool loadHostModelText(const std::string& text, const std::string& baseFolder, H
   bool parsed = false;
   std::string ignored;
   bool byElements = false;
-  if (guarded([&] { byElements = loadByElements(text, baseFolder, model); }, ignored) && byElements) return true;
+  if (guarded([&] { byElements = loadByElements(text, readable, baseFolder, model); }, ignored) && byElements)
+    return true;
   bool loaded = guarded(
       [&] {
         simdjson::dom::parser parser;
         simdjson::dom::element document;
-        if (parser.parse(text).get(document) != simdjson::SUCCESS) return;
+        bool copy = readable - text.size() < simdjson::SIMDJSON_PADDING;
+        if (parser.parse(text.data(), text.size(), copy).get(document) != simdjson::SUCCESS) return;
         parsed = true;
         HostModel read;
         HostModelWalk<SimdJsonValue>::readModel(SimdJsonValue(document), baseFolder, read);
@@ -980,19 +990,44 @@ bool loadHostModelText(const std::string& text, const std::string& baseFolder, H
       error);
   if (parsed) return loaded;
   if (!loaded && error == "out of memory") return false;
+#else
+  (void)readable;
 #endif
   return loadWithNlohmann(text, baseFolder, model, error);
 }
 
+} // namespace
+
+bool loadHostModelTextPortable(const std::string& text, const std::string& baseFolder, HostModel& model,
+                               std::string& error) {
+  return loadWithNlohmann(text, baseFolder, model, error);
+}
+
+bool loadHostModelText(const std::string& text, const std::string& baseFolder, HostModel& model, std::string& error) {
+  return loadText(text, text.capacity(), baseFolder, model, error);
+}
+
 bool loadHostModel(const std::string& path, HostModel& model, std::string& error) {
   std::string text;
+  bool loaded = false;
   // A model of a common 3D format becomes host model text first.
   if (isForeignModel(path)) {
     if (!importHostModelText(path, text, error)) return false;
-  } else if (!readFile(path, text, error)) {
-    return false;
+    loaded = loadText(text, text.capacity(), folderOf(path), model, error);
+  } else {
+#if HOSTKIT_HAVE_SIMDJSON
+    // A regular file is read in place.
+    MappedFile file;
+    if (file.open(path)) {
+      loaded = loadText(std::string_view(file.data(), file.size()), file.readable(), folderOf(path), model, error);
+    } else
+#endif
+    {
+      if (!readFile(path, text, error)) return false;
+      loaded = loadText(text, text.capacity(), folderOf(path), model, error);
+    }
   }
-  if (!loadHostModelText(text, folderOf(path), model, error)) {
+  if (!loaded) {
     error = path + ": " + error;
     return false;
   }

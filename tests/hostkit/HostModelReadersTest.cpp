@@ -5,6 +5,7 @@
 // range, a byte order mark, text that is not UTF-8, deep nesting.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -181,6 +182,101 @@ TEST(HostModelReaders, GeometryOfEveryKindAgrees) {
   };
   for (const char* text : texts) expectSameOutcome(text);
   EXPECT_TRUE(loadWith(false, texts[0]).loaded) << loadWith(false, texts[0]).error;
+}
+
+} // namespace
+
+namespace {
+
+// Bodies of vertices and polygons given by contours are read by a faster path
+// than the other forms; each near variant of that form gives what the
+// portable reader gives, a plain element beside it or not.
+TEST(HostModelReaders, PlainBodiesAndTheirVariantsLoadAsThePortableReaderLoadsThem) {
+  const std::string plain = R"({"bodies": [{"vertices": [[0,0,0],[1,0,0],[1,1,0],[0,1,0]],
+      "polygons": [{"contours": [[0,1,2,3]]}, {"contours": [[0,2,3]], "material": 2}]}]})";
+  const std::string triangle = R"("vertices": [[0,0,0],[1,0,0],[0,1,0]])";
+  auto element = [&](const std::string& body) { return R"({"bodies": [{)" + triangle + ", " + body + "}]}"; };
+  const std::string where = "host model.elements[1].bodies[0]";
+  struct Case {
+    std::string element;  // the second element of the model
+    std::string message;  // empty: loaded
+  } cases[] = {
+      {plain, ""},
+      {R"({"bodies": [{"matrix": [[1,0,0,5],[0,1,0,6],[0,0,-1,7]], "status": -3, "vertices": [[0.5,-0,-0.0],
+          [9223372036854775808,18446744073709551615,1e-400],[2.5e-3,1E2,-7]],
+          "polygons": [{"contours": [[0,1,2],[2,1]], "material": -1, "texture": 2, "status": 16, "normal": [0,0,-1]},
+                       {"texture": 0, "contours": [[-0,1]]}]}, null, {"vertices": []}]})", ""},
+      {element(R"("polygons": [{"contours": [[0,1,2]], "material": 2, "material": 3}])"), ""},
+      {R"({"bodies": [{"vertices": [[100000000000000000000,0,0]]}]})", ""},
+      {R"({"bodies": [{"polygons": [{"contours": [[0,1,2]]}], "vertices": [[0,0,0],[1,0,0],[0,1,0]],
+          "vertices": [[0,0,0],[1,0,0],[0,1,0],[1,1,0]]}], "bodies": [null]})", ""},
+      {element(R"("polygons": [{"contours": [[0,1,2]], "convexParts": [[0,1,2]]}])"), ""},
+      {element(R"("edges": [[1,2],[2,3],[3,1]], "polygons": [{"edges": [1,2,3]}])"), ""},
+      {element(R"("polygons": [{"\u0063ontours": [[0,1,2]]}])"), ""},
+      {R"({"bodies": [{"polygons": [{"contours": [[0,1,3]]}], )" + triangle + "}]}",
+       where + ".polygons[0].contours[0][2]: out of range 0 to 2"},
+      {element(R"("polygons": [{"contours": [[0,1e0,2]]}])"), where + ".polygons[0].contours[0][1]: an integer is expected"},
+      {element(R"("polygons": [{"contours": [[0,1.0,2]]}])"), where + ".polygons[0].contours[0][1]: an integer is expected"},
+      {element(R"("polygons": [{"contours": [[0,1,2]], "material": 1.5}])"),
+       where + ".polygons[0].material: an integer is expected"},
+      {element(R"("status": 2147483648)"), where + ".status: out of range -2147483648 to 2147483647"},
+      {element(R"("polygons": [{"contours": [[0,1,2]], "texture": -2147483649}])"),
+       where + ".polygons[0].texture: out of range -2147483648 to 2147483647"},
+      {element(R"("polygons": [{"contours": [[0,1,2],[1]]}])"),
+       where + ".polygons[0].contours[1]: a contour needs at least 2 vertices"},
+      {element(R"("polygons": [{"contours": []}])"), where + ".polygons[0].contours: a polygon needs a contour"},
+      {element(R"("polygons": [{"material": 1}])"), where + ".polygons[0]: member \"contours\" is missing"},
+      {element(R"("polygons": [{"contours": [[0,1,2]], "colour": 1}])"), where + ".polygons[0]: unknown member \"colour\""},
+      {element(R"("polygons": [{"contours": [[0,1,2]], "normal": [0,1]}])"),
+       where + ".polygons[0].normal: 3 numbers are expected"},
+      {element(R"("matrix": [[1,0,0,0],[0,1,0,0]])"), where + ".matrix: 3 rows of 4 numbers are expected"},
+      {element(R"("matrix": [[1,0,0,0],[0,1,0,0],[0,0,1,0,0]])"), where + ".matrix[2]: 4 numbers are expected"},
+      {element(R"("polygons": {})"), where + ".polygons: an array is expected"},
+      {R"({"bodies": [{"vertices": [[0,0,0],[1,0]]}]})", where + ".vertices[1]: 3 numbers are expected"},
+      {R"({"bodies": [{"vertices": [[0,0,"0"]]}]})", where + ".vertices[0][2]: a number is expected"},
+      {R"({"bodies": [{"vertices": [[0,0,true]]}]})", where + ".vertices[0][2]: a number is expected"},
+      {R"({"bodies": [{"polygons": []}]})", where + ": member \"vertices\" is missing"},
+      {R"({"bodies": [true]})", where + ": an object is expected"},
+      {R"({"bodies": {}})", "host model.elements[1].bodies: an array is expected"},
+      {R"({"bodies": [], "body": []})", "host model.elements[1]: unknown member \"body\""},
+      {R"({"bodies": [{"vertices": [[0,0,1e400]]}]})",
+       "[json.exception.out_of_range.406] number overflow parsing '1e400'"},
+      {element(R"("polygons": [{"contours": [[0,1 2]]}])"), "[json.exception.parse_error.101]"},
+      {element(R"("polygons": [{"contours": [[0,1,2]]},])"), "[json.exception.parse_error.101]"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = R"({"materials": [{"name": "a"}], "elements": [)" + plain + ",\n" + c.element + "]}";
+    Outcome fast = loadWith(false, text);
+    EXPECT_EQ(fast.loaded, c.message.empty()) << c.element << "\n" << fast.error;
+    EXPECT_EQ(fast.error.substr(0, c.message.size()), c.message) << c.element;
+    expectSameOutcome(text);
+  }
+  // What the variants read, seen through the model.
+  const std::string second = R"({"elements": [)" + plain + ",\n";
+  HostModel numbers = loadWith(false, second + cases[1].element + "]}").model;
+  const HostKit::HostBody& body = numbers.elements.at(1).bodies.at(0);
+  EXPECT_FALSE(std::signbit(body.vertices[0].y));  // -0 is the integer 0
+  EXPECT_TRUE(std::signbit(body.vertices[0].z));
+  EXPECT_EQ(body.vertices[1].x, 9223372036854775808.0);
+  EXPECT_EQ(body.vertices[1].y, 18446744073709551615.0);
+  EXPECT_EQ(body.vertices[2].y, 100.0);
+  EXPECT_EQ(body.matrix[2][3], 7.0);
+  EXPECT_EQ(body.status, -3);
+  ASSERT_EQ(body.polygons.size(), 2u);
+  EXPECT_EQ(body.polygons[0].contourCount, 2);
+  EXPECT_EQ(body.polygons[0].material, -1);
+  EXPECT_EQ(body.polygons[0].texture, 2);
+  EXPECT_EQ(body.polygons[0].statusFlags, 16);
+  EXPECT_TRUE(body.polygons[0].normalGiven);
+  EXPECT_EQ(body.polygons[0].normal.z, -1.0);
+  EXPECT_EQ(body.edgeList(0).toVector(), (std::vector<Int32>{1, 2, 3, 0, -2, 2}));
+  EXPECT_EQ(body.contour(1, 0).toVector(), (std::vector<Int32>{0, 1}));
+  EXPECT_FALSE(numbers.elements[1].bodies[1].present);
+  EXPECT_TRUE(numbers.elements[1].bodies[2].vertices.empty());
+  HostModel repeated = loadWith(false, second + cases[2].element + "]}").model;
+  EXPECT_EQ(repeated.elements.at(1).bodies.at(0).polygons.at(0).material, 3);
+  HostModel last = loadWith(false, second + cases[4].element + "]}").model;
+  EXPECT_FALSE(last.elements.at(1).bodies.at(0).present);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(VelhostMemory, OutOfMemoryEndsWithAMessageAndStatusTwo) {
   // From a limit the model text alone exceeds to one the whole save fits in
   // on this machine; the phase in which memory runs out varies with the limit.
   int failed = 0;
-  for (int kib = 150000; kib <= 450000; kib += 30000) {
+  for (int kib = 60000; kib <= 450000; kib += 30000) {
     std::string output;
     int status = runCommand("ulimit -v " + std::to_string(kib) + "; " + save, output);
     if (status == 0) {
