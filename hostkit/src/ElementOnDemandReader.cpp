@@ -1,7 +1,10 @@
 #include "ElementOnDemandReader.h"
 #if HOSTKIT_HAVE_SIMDJSON
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <new>
+#include <thread>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -85,19 +88,20 @@ bool readPolygon(od::value value, HostBody& body, int64_t& highest) {
   unsigned seen = 0;
   for (auto entry : members) {
     od::field member;
-    std::string_view key;
-    if (std::move(entry).get(member) != SUCCESS || member.unescaped_key().get(key) != SUCCESS) return false;
+    if (std::move(entry).get(member) != SUCCESS) return false;
+    // Names are compared as written: one written with escapes is left to the walk.
+    const od::raw_json_string key = member.key();
     od::value item = member.value();
     bool read = false;
-    if (key == "contours") {
+    if (key.unsafe_is_equal("contours")) {
       read = once(seen, 1) && readContours(item, body, highest);
-    } else if (key == "material") {
+    } else if (key.unsafe_is_equal("material")) {
       read = once(seen, 2) && int32(item, polygon.material);
-    } else if (key == "texture") {
+    } else if (key.unsafe_is_equal("texture")) {
       read = once(seen, 4) && int32(item, polygon.texture);
-    } else if (key == "status") {
+    } else if (key.unsafe_is_equal("status")) {
       read = once(seen, 8) && int32(item, polygon.statusFlags);
-    } else if (key == "normal") {
+    } else if (key.unsafe_is_equal("normal")) {
       double n[3];
       read = once(seen, 16) && numbers(item, n, 3);
       polygon.normal = {n[0], n[1], n[2]};
@@ -115,10 +119,11 @@ bool readBody(od::value value, HostBody& body, const ElementOnDemandReader::Size
   int64_t highest = -1;  // the highest vertex number of the contours
   for (auto entry : members) {
     od::field member;
-    std::string_view key;
-    if (std::move(entry).get(member) != SUCCESS || member.unescaped_key().get(key) != SUCCESS) return false;
+    if (std::move(entry).get(member) != SUCCESS) return false;
+    // Names are compared as written: one written with escapes is left to the walk.
+    const od::raw_json_string key = member.key();
     od::value item = member.value();
-    if (key == "vertices") {
+    if (key.unsafe_is_equal("vertices")) {
       od::array list;
       if (!once(seen, 1) || item.get_array().get(list) != SUCCESS) return false;
       body.vertices.reserve(hint.vertices);
@@ -129,7 +134,7 @@ bool readBody(od::value value, HostBody& body, const ElementOnDemandReader::Size
         body.vertices.push_back({p[0], p[1], p[2]});
       }
       if (body.vertices.size() > kMaxEntries) return false;
-    } else if (key == "polygons") {
+    } else if (key.unsafe_is_equal("polygons")) {
       od::array list;
       if (!once(seen, 2) || item.get_array().get(list) != SUCCESS) return false;
       body.polygons.reserve(hint.polygons);
@@ -140,7 +145,7 @@ bool readBody(od::value value, HostBody& body, const ElementOnDemandReader::Size
         if (polygon.get(p) != SUCCESS || !readPolygon(p, body, highest)) return false;
       }
       if (body.polygons.size() > kMaxEntries) return false;
-    } else if (key == "matrix") {
+    } else if (key.unsafe_is_equal("matrix")) {
       od::array rows;
       if (!once(seen, 4) || item.get_array().get(rows) != SUCCESS) return false;
       size_t r = 0;
@@ -150,7 +155,7 @@ bool readBody(od::value value, HostBody& body, const ElementOnDemandReader::Size
         ++r;
       }
       if (r != 3) return false;
-    } else if (key == "status") {
+    } else if (key.unsafe_is_equal("status")) {
       if (!once(seen, 8) || !int32(item, body.status)) return false;
     } else {
       return false;
@@ -179,11 +184,12 @@ bool ElementOnDemandReader::read(const char* text, size_t length, size_t capacit
   bool bodies = false;
   for (auto entry : members) {
     od::field member;
-    std::string_view key;
-    if (std::move(entry).get(member) != SUCCESS || member.unescaped_key().get(key) != SUCCESS) return false;
+    if (std::move(entry).get(member) != SUCCESS) return false;
+    // Names are compared as written: one written with escapes is left to the walk.
+    const od::raw_json_string key = member.key();
     od::value item = member.value();
     od::array list;
-    if (key != "bodies" || bodies || item.get_array().get(list) != SUCCESS) return false;
+    if (!key.unsafe_is_equal("bodies") || bodies || item.get_array().get(list) != SUCCESS) return false;
     bodies = true;
     for (auto body : list) {
       od::value b;
@@ -206,6 +212,39 @@ bool ElementOnDemandReader::read(const char* text, size_t length, size_t capacit
   // The entry ends where its outer object does (the caller found its end by
   // counting brackets), so nothing can follow the object within it.
   return true;
+}
+
+void readPlainElements(const char* text, size_t readable, const std::vector<std::pair<size_t, size_t>>& entries,
+                       std::vector<HostElement>& elements, std::vector<char>& done) {
+  // Threads pay from about a megabyte of text each, and a few are enough
+  // for the memory the model is built in.
+  constexpr size_t kBytesPerThread = size_t(1) << 20;
+  constexpr unsigned kMostThreads = 4;
+  size_t bytes = 0;
+  for (const auto& entry : entries) bytes += entry.second;
+  unsigned threads = std::max(1u, std::min(std::thread::hardware_concurrency(), kMostThreads));
+  threads = static_cast<unsigned>(std::min<size_t>({threads, entries.size(), bytes / kBytesPerThread + 1}));
+
+  std::atomic<size_t> next{0};
+  std::atomic<bool> outOfMemory{false};
+  auto work = [&] {
+    try {
+      ElementOnDemandReader reader;
+      for (size_t i = next++; i < entries.size() && !outOfMemory; i = next++)
+        done[i] = reader.read(text + entries[i].first, entries[i].second, readable - entries[i].first, elements[i]);
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
+    }
+  };
+  std::vector<std::thread> helpers;
+  try {
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+  } catch (const std::exception&) {
+    // Fewer threads (none when none can be started): this one reads the rest.
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  if (outOfMemory) throw std::bad_alloc();
 }
 
 } // namespace HostKit

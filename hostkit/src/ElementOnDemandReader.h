@@ -9,6 +9,8 @@
 #pragma once
 #if HOSTKIT_HAVE_SIMDJSON
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include <simdjson.h>
 
@@ -32,6 +34,13 @@ private:
   simdjson::ondemand::parser mParser;
   simdjson::padded_string mCopy;
 };
+
+// Reads each entry (offset and length in text, readable up to text +
+// readable) into elements[i], which must be empty, and sets done[i] when it
+// was read. A large text is read by several readers at once, each on its own
+// thread. Throws std::bad_alloc when memory ran out.
+void readPlainElements(const char* text, size_t readable, const std::vector<std::pair<size_t, size_t>>& entries,
+                       std::vector<HostElement>& elements, std::vector<char>& done);
 
 } // namespace HostKit
 #endif

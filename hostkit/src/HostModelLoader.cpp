@@ -937,20 +937,21 @@ bool loadByElements(std::string_view text, size_t readable, const std::string& b
   using Walk = HostModelWalk<SimdJsonValue>;
   HostModel read;
   Walk::readModel(SimdJsonValue(root), baseFolder, read);
-  read.elements.reserve(split.entries.size());
+  // The text behind an entry serves as the parsers' padding where it is long enough.
+  std::vector<char> plain(split.entries.size(), 0);
+  read.elements.resize(split.entries.size());
+  readPlainElements(text.data(), readable, split.entries, read.elements, plain);
+  // Any other form goes through the walk.
   const std::string label = "host model.elements[]";
-  ElementOnDemandReader plain;
-  for (const auto& entry : split.entries) {
-    // The text behind an entry serves as the parsers' padding where it is long enough.
-    const size_t room = readable - entry.first;
-    HostElement& element = read.elements.emplace_back();
-    if (plain.read(text.data() + entry.first, entry.second, room, element)) continue;
-    // Any other form goes through the walk.
-    read.elements.pop_back();
+  for (size_t i = 0; i < split.entries.size(); ++i) {
+    if (plain[i]) continue;
+    const auto& entry = split.entries[i];
     simdjson::dom::element parsed;
-    bool copy = room - entry.second < simdjson::SIMDJSON_PADDING;
+    bool copy = readable - entry.first - entry.second < simdjson::SIMDJSON_PADDING;
     if (parser.parse(text.data() + entry.first, entry.second, copy).get(parsed) != simdjson::SUCCESS) return false;
-    Walk::readElement(JsonNode<SimdJsonValue>(SimdJsonValue(parsed), label), read);
+    HostModel one;
+    Walk::readElement(JsonNode<SimdJsonValue>(SimdJsonValue(parsed), label), one);
+    read.elements[i] = std::move(one.elements.front());
   }
   model = std::move(read);
   return true;

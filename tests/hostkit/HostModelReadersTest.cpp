@@ -280,3 +280,54 @@ TEST(HostModelReaders, PlainBodiesAndTheirVariantsLoadAsThePortableReaderLoadsTh
 }
 
 } // namespace
+
+namespace {
+
+// A grid body of n x n squares, as most large models are written.
+std::string gridElement(int n, int shift) {
+  std::string vertices, polygons;
+  for (int v = 0; v < (n + 1) * (n + 1); ++v)
+    vertices += (v ? ",[" : "[") + std::to_string(v % (n + 1) + shift) + ".25," + std::to_string(v / (n + 1)) + ",0.5]";
+  for (int q = 0; q < n * n; ++q) {
+    int base = q / n * (n + 1) + q % n;
+    polygons += std::string(q ? "," : "") + "{\"contours\": [[" + std::to_string(base) + "," + std::to_string(base + 1) +
+                "," + std::to_string(base + n + 2) + "," + std::to_string(base + n + 1) + "]], \"material\": " +
+                std::to_string(1 + q % 3) + "}";
+  }
+  return "{\"bodies\": [{\"vertices\": [" + vertices + "], \"polygons\": [" + polygons + "]}]}";
+}
+
+// A model of megabytes is read by several readers at once, in no fixed order:
+// the model and the messages are those of the one reader.
+TEST(HostModelReaders, ALargeModelReadInPiecesGivesTheModelAndMessagesOfTheWholeText) {
+  std::vector<std::string> elements;
+  for (int e = 0; e < 12; ++e) elements.push_back(gridElement(60, e * 70));
+  elements[5] = R"({"bodies": [{"vertices": [[0,0,0],[1,0,0],[0,1,0]], "edges": [[1,2],[2,3],[3,1]],
+                    "polygons": [{"edges": [1,2,3]}]}, null]})";
+  auto model = [&](const std::vector<std::string>& list) {
+    std::string text = R"({"materials": [{"name": "a"}, {"name": "b"}, {"name": "c"}], "elements": [)";
+    for (size_t i = 0; i < list.size(); ++i) text += (i ? ",\n" : "") + list[i];
+    return text + "]}";
+  };
+  const std::string text = model(elements);
+  ASSERT_GT(text.size(), size_t(2) << 20);
+  Outcome fast = loadWith(false, text);
+  ASSERT_TRUE(fast.loaded) << fast.error;
+  ASSERT_EQ(fast.model.elements.size(), 12u);
+  EXPECT_EQ(fast.model.elements[11].bodies.at(0).polygons.size(), 3600u);
+  EXPECT_EQ(fast.model.elements[11].bodies[0].vertices.at(1).x, 771.25);
+  EXPECT_EQ(fast.model.elements[5].bodies.at(0).contour(0, 0).toVector(), (std::vector<Int32>{0, 1, 2}));
+  EXPECT_FALSE(fast.model.elements[5].bodies.at(1).present);
+  expectSameOutcome(text);
+
+  std::vector<std::string> faulty = elements;
+  // Two faults: the first in the file is named, whichever is read first.
+  faulty[9].replace(faulty[9].find("[[0,"), 4, "[[99999,");
+  faulty[3] = R"({"bodies": [{"vertices": [[0,0,0]], "polygons": [{"contours": [[0,0]], "status": 1.5}]}]})";
+  Outcome refused = loadWith(false, model(faulty));
+  EXPECT_FALSE(refused.loaded);
+  EXPECT_EQ(refused.error, "host model.elements[3].bodies[0].polygons[0].status: an integer is expected");
+  expectSameOutcome(model(faulty));
+}
+
+} // namespace
