@@ -29,9 +29,8 @@ GSErrCode confirmVersion(Int32 version) {
 
 GSErrCode release(EXPHandle handle) { return host().releaseRecord(handle); }
 
-const HostKit::HostBody* bodyOf(const Record* record) {
-  return record != nullptr ? host().modelBody(record->element, record->body) : nullptr;
-}
+// The body of a body or polygon record (found when the record was made).
+const HostKit::HostBody* bodyOf(const Record* record) { return record != nullptr ? record->data : nullptr; }
 
 GSErrCode getElementCount(EXPModel* model, Int32* count) {
   if (model == nullptr || count == nullptr) return EXPErr_BadIndex;
@@ -41,9 +40,10 @@ GSErrCode getElementCount(EXPModel* model, Int32* count) {
 
 GSErrCode getElement(EXPModel* model, Int32 index, EXPElementRec* element) {
   if (model == nullptr || element == nullptr) return EXPErr_BadIndex;
-  if (index < 1 || index > static_cast<Int32>(host().model().elements.size())) return EXPErr_BadIndex;
-  element->handle = host().newRecord({ElementRecord, index - 1, 0, 0});
-  element->bodyCount = host().modelBodyCount(index - 1);
+  HostKit::Host& h = host();
+  if (index < 1 || index > static_cast<Int32>(h.model().elements.size())) return EXPErr_BadIndex;
+  element->handle = h.newRecord({ElementRecord, index - 1, 0, 0});
+  element->bodyCount = h.modelBodyCount(index - 1);
   return NoError;
 }
 
@@ -61,11 +61,13 @@ GSErrCode getTextureCount(EXPModel* model, Int32* count) {
 
 GSErrCode getBody(const EXPElementRec* element, Int32 index, EXPBodyRec* body) {
   if (element == nullptr || body == nullptr) return EXPErr_BadIndex;
-  const Record* owner = host().record(element->handle, ElementRecord);
+  HostKit::Host& h = host();
+  const Record* owner = h.record(element->handle, ElementRecord);
   if (owner == nullptr) return EXPErr_BadHandle;
-  if (index < 1 || index > host().modelBodyCount(owner->element)) return EXPErr_BadIndex;
-  const HostKit::HostBody* found = host().modelBody(owner->element, index - 1);
-  body->handle = host().newRecord({BodyRecord, owner->element, index - 1, 0});
+  const int elementIndex = owner->element;
+  if (index < 1 || index > h.modelBodyCount(elementIndex)) return EXPErr_BadIndex;
+  const HostKit::HostBody* found = h.modelBody(elementIndex, index - 1);
+  body->handle = h.newRecord({BodyRecord, elementIndex, index - 1, 0, found});
   body->vertexCount = static_cast<Int32>(found->vertices.size());
   body->edgeCount = static_cast<Int32>(found->edges.size());
   body->normalCount = static_cast<Int32>(found->polygons.size());
@@ -116,13 +118,15 @@ GSErrCode getNormal(const EXPBodyRec* body, Int32 index, EXPNormalRec* normal) {
 }
 
 GSErrCode getPolygon(const EXPBodyRec* body, Int32 index, EXPPolygonRec* polygon) {
-  const Record* owner = body != nullptr ? host().record(body->handle, BodyRecord) : nullptr;
+  HostKit::Host& h = host();
+  const Record* owner = body != nullptr ? h.record(body->handle, BodyRecord) : nullptr;
   const HostKit::HostBody* found = bodyOf(owner);
   if (found == nullptr) return EXPErr_BadHandle;
   if (polygon == nullptr || index < 1 || index > static_cast<Int32>(found->polygons.size())) return EXPErr_BadIndex;
-  const HostKit::HostPolygon& source = found->polygons[static_cast<size_t>(index - 1)];
-  polygon->handle = host().newRecord({PolygonRecord, owner->element, owner->body, index - 1});
-  polygon->edgeCount = static_cast<Int32>(found->edgeList(static_cast<size_t>(index - 1)).size());
+  const size_t p = static_cast<size_t>(index - 1);
+  const HostKit::HostPolygon& source = found->polygons[p];
+  polygon->handle = h.newRecord({PolygonRecord, owner->element, owner->body, index - 1, found});
+  polygon->edgeCount = static_cast<Int32>(found->edgeList(p).size());
   polygon->normalIndex = index;
   polygon->materialIndex = source.material;
   polygon->textureIndex = source.texture;
@@ -170,8 +174,9 @@ GSErrCode getTextureCoordinate(const EXPPolygonRec* polygon, const EXPVertexRec*
 GSErrCode getMaterial(EXPModel* model, Int32 index, EXPMaterialRec* material) {
   if (model == nullptr || material == nullptr) return EXPErr_BadIndex;
   if (index < 1 || index > static_cast<Int32>(host().model().materials.size())) return EXPErr_BadIndex;
-  const HostKit::HostMaterial& source = host().model().materials[static_cast<size_t>(index - 1)];
-  material->handle = host().newRecord({MaterialRecord, 0, 0, index - 1});
+  HostKit::Host& h = host();
+  const HostKit::HostMaterial& source = h.model().materials[static_cast<size_t>(index - 1)];
+  material->handle = h.newRecord({MaterialRecord, 0, 0, index - 1});
   material->textureIndex = source.present ? source.textureIndex : 0;
   material->textureAngle = source.present ? source.textureAngle : 0;
   return NoError;
@@ -180,8 +185,9 @@ GSErrCode getMaterial(EXPModel* model, Int32 index, EXPMaterialRec* material) {
 GSErrCode getTexture(EXPModel* model, Int32 index, EXPTextureRec* texture) {
   if (model == nullptr || texture == nullptr) return EXPErr_BadIndex;
   if (index < 1 || index > static_cast<Int32>(host().model().textures.size())) return EXPErr_BadIndex;
-  const HostKit::HostTexture& source = host().model().textures[static_cast<size_t>(index - 1)];
-  texture->handle = host().newRecord({TextureRecord, 0, 0, index - 1});
+  HostKit::Host& h = host();
+  const HostKit::HostTexture& source = h.model().textures[static_cast<size_t>(index - 1)];
+  texture->handle = h.newRecord({TextureRecord, 0, 0, index - 1});
   texture->valid = source.valid;
   texture->width = source.width;
   texture->height = source.height;

@@ -43,8 +43,9 @@ void Host::reset(HostModel&& model) {
   mLastBody = 0;
   mLastBodyData = nullptr;
   mRecords.clear();
-  mFirstHandle = mNextHandle = 1;
+  mNextHandle = 1;
   mLiveRecords = 0;
+  mReleasedRecords = 0;
   mLiveModels = 0;
   mAddonModule = RSInvalidModule;
 }
@@ -428,26 +429,41 @@ GSErrCode Host::alert(GSResModule module, Int32 alertId) {
 }
 
 EXPHandle Host::newRecord(const ModelRecord& record) {
-  mRecords.push_back(record);
+  mRecords.push_back({mNextHandle, record});
   ++mLiveRecords;
   return mNextHandle++;
 }
 
+const Host::RecordEntry* Host::findRecord(EXPHandle handle) const {
+  // Mostly the record made last or the one before it.
+  size_t n = mRecords.size();
+  if (n > 0 && mRecords[n - 1].handle == handle) return &mRecords[n - 1];
+  if (n > 1 && mRecords[n - 2].handle == handle) return &mRecords[n - 2];
+  auto found = std::lower_bound(mRecords.begin(), mRecords.end(), handle,
+                                [](const RecordEntry& entry, EXPHandle h) { return entry.handle < h; });
+  return found != mRecords.end() && found->handle == handle ? &*found : nullptr;
+}
+
 const Host::ModelRecord* Host::record(EXPHandle handle, int kind) const {
-  if (handle < mFirstHandle || handle >= mNextHandle) return nullptr;
-  const ModelRecord& found = mRecords[static_cast<size_t>(handle - mFirstHandle)];
-  return found.kind != 0 && found.kind == kind ? &found : nullptr;
+  const RecordEntry* found = findRecord(handle);
+  return found != nullptr && found->record.kind != 0 && found->record.kind == kind ? &found->record : nullptr;
 }
 
 GSErrCode Host::releaseRecord(EXPHandle handle) {
-  if (handle < mFirstHandle || handle >= mNextHandle) return EXPErr_BadHandle;
-  ModelRecord& found = mRecords[static_cast<size_t>(handle - mFirstHandle)];
-  if (found.kind == 0) return EXPErr_BadHandle;
-  found.kind = 0;
+  const RecordEntry* found = findRecord(handle);
+  if (found == nullptr || found->record.kind == 0) return EXPErr_BadHandle;
+  mRecords[static_cast<size_t>(found - mRecords.data())].record.kind = 0;
   --mLiveRecords;
-  while (!mRecords.empty() && mRecords.front().kind == 0) {
-    mRecords.pop_front();
-    ++mFirstHandle;
+  ++mReleasedRecords;
+  while (!mRecords.empty() && mRecords.back().record.kind == 0) {
+    mRecords.pop_back();
+    --mReleasedRecords;
+  }
+  if (mReleasedRecords > 64 && mReleasedRecords > mLiveRecords) {
+    mRecords.erase(std::remove_if(mRecords.begin(), mRecords.end(),
+                                  [](const RecordEntry& entry) { return entry.record.kind == 0; }),
+                   mRecords.end());
+    mReleasedRecords = 0;
   }
   return NoError;
 }

@@ -2,7 +2,6 @@
 // change or leave behind (registrations, handlers, preferences, the process
 // window, alerts, debug lines, handles). One host per process.
 #pragma once
-#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -99,8 +98,11 @@ public:
   struct ModelRecord {
     int kind;           // 1 element, 2 body, 3 polygon, 4 material, 5 texture
     int element, body, polygon;  // 0-based
+    const HostBody* data = nullptr;  // of body and polygon records: the body
   };
   EXPHandle newRecord(const ModelRecord& record);
+  // The live record of handle if it is of kind; valid until the next record
+  // is made or released.
   const ModelRecord* record(EXPHandle handle, int kind) const;
   GSErrCode releaseRecord(EXPHandle handle);
   void modelCreated() { ++mLiveModels; }
@@ -132,13 +134,19 @@ private:
   Int32 mDatabase = APIWind_3D;
   Int32 mLastBody = 0;  // 1-based component index of the body read last
   const HostBody* mLastBodyData = nullptr;  // that body
-  // The records of handles mFirstHandle to mNextHandle - 1, looked up on every
-  // model call; a released one is kind 0. Handles are never used again, and
-  // released records leave from the front (the add-on releases about in order).
-  std::deque<ModelRecord> mRecords;
-  EXPHandle mFirstHandle = 1;
+  // The records by handle, looked up on every model call. Handles rise and
+  // are never used again. A released record is kind 0 until it is dropped:
+  // at once from the end (most are released right after the next is made),
+  // else once the released ones outnumber the live ones.
+  struct RecordEntry {
+    EXPHandle handle;
+    ModelRecord record;
+  };
+  const RecordEntry* findRecord(EXPHandle handle) const;
+  std::vector<RecordEntry> mRecords;
   EXPHandle mNextHandle = 1;
   size_t mLiveRecords = 0;
+  size_t mReleasedRecords = 0;
   Int32 mLiveModels = 0;
   GSResModule mAddonModule = RSInvalidModule;
 };
