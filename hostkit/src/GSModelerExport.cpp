@@ -17,8 +17,11 @@ struct EXPModel {
 
 namespace {
 
-using HostKit::host;
 using Record = HostKit::Host::ModelRecord;
+
+// The host of the process, which lives as long as it: looked up once.
+HostKit::Host& gHost = HostKit::host();
+HostKit::Host& host() { return gHost; }
 
 enum RecordKind { ElementRecord = 1, BodyRecord = 2, PolygonRecord = 3, MaterialRecord = 4, TextureRecord = 5 };
 
@@ -42,7 +45,7 @@ GSErrCode getElement(EXPModel* model, Int32 index, EXPElementRec* element) {
   if (model == nullptr || element == nullptr) return EXPErr_BadIndex;
   HostKit::Host& h = host();
   if (index < 1 || index > static_cast<Int32>(h.model().elements.size())) return EXPErr_BadIndex;
-  element->handle = h.newRecord({ElementRecord, index - 1, 0, 0});
+  element->handle = h.newRecord(ElementRecord, index - 1, 0, 0);
   element->bodyCount = h.modelBodyCount(index - 1);
   return NoError;
 }
@@ -67,7 +70,7 @@ GSErrCode getBody(const EXPElementRec* element, Int32 index, EXPBodyRec* body) {
   const int elementIndex = owner->element;
   if (index < 1 || index > h.modelBodyCount(elementIndex)) return EXPErr_BadIndex;
   const HostKit::HostBody* found = h.modelBody(elementIndex, index - 1);
-  body->handle = h.newRecord({BodyRecord, elementIndex, index - 1, 0, found});
+  body->handle = h.newRecord(BodyRecord, elementIndex, index - 1, 0, found);
   body->vertexCount = static_cast<Int32>(found->vertices.size());
   body->edgeCount = static_cast<Int32>(found->edges.size());
   body->normalCount = static_cast<Int32>(found->polygons.size());
@@ -125,7 +128,7 @@ GSErrCode getPolygon(const EXPBodyRec* body, Int32 index, EXPPolygonRec* polygon
   if (polygon == nullptr || index < 1 || index > static_cast<Int32>(found->polygons.size())) return EXPErr_BadIndex;
   const size_t p = static_cast<size_t>(index - 1);
   const HostKit::HostPolygon& source = found->polygons[p];
-  polygon->handle = h.newRecord({PolygonRecord, owner->element, owner->body, index - 1, found});
+  polygon->handle = h.newRecord(PolygonRecord, owner->element, owner->body, index - 1, found);
   polygon->edgeCount = static_cast<Int32>(found->edgeList(p).size());
   polygon->normalIndex = index;
   polygon->materialIndex = source.material;
@@ -176,7 +179,7 @@ GSErrCode getMaterial(EXPModel* model, Int32 index, EXPMaterialRec* material) {
   if (index < 1 || index > static_cast<Int32>(host().model().materials.size())) return EXPErr_BadIndex;
   HostKit::Host& h = host();
   const HostKit::HostMaterial& source = h.model().materials[static_cast<size_t>(index - 1)];
-  material->handle = h.newRecord({MaterialRecord, 0, 0, index - 1});
+  material->handle = h.newRecord(MaterialRecord, 0, 0, index - 1);
   material->textureIndex = source.present ? source.textureIndex : 0;
   material->textureAngle = source.present ? source.textureAngle : 0;
   return NoError;
@@ -187,7 +190,7 @@ GSErrCode getTexture(EXPModel* model, Int32 index, EXPTextureRec* texture) {
   if (index < 1 || index > static_cast<Int32>(host().model().textures.size())) return EXPErr_BadIndex;
   HostKit::Host& h = host();
   const HostKit::HostTexture& source = h.model().textures[static_cast<size_t>(index - 1)];
-  texture->handle = h.newRecord({TextureRecord, 0, 0, index - 1});
+  texture->handle = h.newRecord(TextureRecord, 0, 0, index - 1);
   texture->valid = source.valid;
   texture->width = source.width;
   texture->height = source.height;

@@ -429,7 +429,17 @@ GSErrCode Host::alert(GSResModule module, Int32 alertId) {
 }
 
 EXPHandle Host::newRecord(const ModelRecord& record) {
-  mRecords.push_back({mNextHandle, record});
+  return newRecord(record.kind, record.element, record.body, record.polygon, record.data);
+}
+
+EXPHandle Host::newRecord(int kind, int element, int body, int polygon, const HostBody* data) {
+  RecordEntry& entry = mRecords.emplace_back();
+  entry.handle = mNextHandle;
+  entry.record.kind = kind;
+  entry.record.element = element;
+  entry.record.body = body;
+  entry.record.polygon = polygon;
+  entry.record.data = data;
   ++mLiveRecords;
   return mNextHandle++;
 }
@@ -442,11 +452,6 @@ const Host::RecordEntry* Host::findRecord(EXPHandle handle) const {
   auto found = std::lower_bound(mRecords.begin(), mRecords.end(), handle,
                                 [](const RecordEntry& entry, EXPHandle h) { return entry.handle < h; });
   return found != mRecords.end() && found->handle == handle ? &*found : nullptr;
-}
-
-const Host::ModelRecord* Host::record(EXPHandle handle, int kind) const {
-  const RecordEntry* found = findRecord(handle);
-  return found != nullptr && found->record.kind != 0 && found->record.kind == kind ? &found->record : nullptr;
 }
 
 GSErrCode Host::releaseRecord(EXPHandle handle) {

@@ -101,9 +101,16 @@ public:
     const HostBody* data = nullptr;  // of body and polygon records: the body
   };
   EXPHandle newRecord(const ModelRecord& record);
+  // The same from its fields (the services' way: no record to read back).
+  EXPHandle newRecord(int kind, int element, int body, int polygon, const HostBody* data = nullptr);
   // The live record of handle if it is of kind; valid until the next record
   // is made or released.
-  const ModelRecord* record(EXPHandle handle, int kind) const;
+  const ModelRecord* record(EXPHandle handle, int kind) const {
+    // Mostly the record made last.
+    const RecordEntry* found = !mRecords.empty() && mRecords.back().handle == handle ? &mRecords.back()
+                                                                                      : findRecord(handle);
+    return found != nullptr && found->record.kind != 0 && found->record.kind == kind ? &found->record : nullptr;
+  }
   GSErrCode releaseRecord(EXPHandle handle);
   void modelCreated() { ++mLiveModels; }
   void modelDestroyed() { --mLiveModels; }
