@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <new>
-#include <thread>
 #include <cstdint>
+#include <new>
 #include <string_view>
+#include <thread>
 #include <utility>
+
+#include <sched.h>
 
 namespace HostKit {
 namespace {
@@ -214,6 +216,17 @@ bool ElementOnDemandReader::read(const char* text, size_t length, size_t capacit
   return true;
 }
 
+namespace {
+
+// The processors this process may run on.
+unsigned processors() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
 void readPlainElements(const char* text, size_t readable, const std::vector<std::pair<size_t, size_t>>& entries,
                        std::vector<HostElement>& elements, std::vector<char>& done) {
   // Threads pay from about a megabyte of text each, and a few are enough
@@ -222,7 +235,7 @@ void readPlainElements(const char* text, size_t readable, const std::vector<std:
   constexpr unsigned kMostThreads = 4;
   size_t bytes = 0;
   for (const auto& entry : entries) bytes += entry.second;
-  unsigned threads = std::max(1u, std::min(std::thread::hardware_concurrency(), kMostThreads));
+  unsigned threads = std::min(processors(), kMostThreads);
   threads = static_cast<unsigned>(std::min<size_t>({threads, entries.size(), bytes / kBytesPerThread + 1}));
 
   std::atomic<size_t> next{0};
