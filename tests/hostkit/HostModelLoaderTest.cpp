@@ -2,6 +2,7 @@
 // files and inline pixels, environment records, and clear refusals.
 #include <gtest/gtest.h>
 
+#include "HostModelCompare.h"
 #include "HostModelLoader.h"
 #include "TempFolder.h"
 
@@ -171,6 +172,42 @@ TEST(HostModelLoader, UnknownMembersAndWronglyTypedValuesAreRefusedByName) {
   // Result codes may still be texts.
   HostModel model = load(R"({"faults": {"get3DComponent:8:2": "0x81060001"}})");
   EXPECT_EQ(model.faults.at("get3DComponent:8:2"), static_cast<GSErrCode>(0x81060001));
+}
+
+} // namespace
+
+namespace {
+
+// A model file whose size leaves no room behind its text in the last page,
+// and the same text read from a pipe: both load as the text does.
+TEST(HostModelLoader, FilesOfAnySizeAndPipesLoadAsTheirText) {
+  HostKitTest::TempFolder folder;
+  std::string text = R"({"elements": [{"bodies": [{"vertices": [[0,0,0],[1,0,0],[1,1,0]],
+      "polygons": [{"contours": [[0,1,2]], "material": 2}]}]}, {"bodies": [{"vertices": [[0,0,5],[1,0,5],[1,1,5]],
+      "polygons": [{"contours": [[2,1,0]]}]}]}], "lamps": [)";
+  while (text.size() + 5 < 8192) text += text.back() == '[' ? "{}" : ",{}";
+  text += std::string(8192 - text.size() - 2, ' ') + "]}";
+  ASSERT_EQ(text.size(), 8192u);
+  HostModel fromText = load(text, folder.path());
+  ASSERT_EQ(fromText.elements.size(), 2u);
+  ASSERT_GT(fromText.lamps.size(), 1000u);
+  folder.write("model.json", text);
+  HostModel fromFile;
+  std::string error;
+  ASSERT_TRUE(HostKit::loadHostModel(folder.file("model.json"), fromFile, error)) << error;
+  EXPECT_EQ(HostKitTest::differenceOf(fromFile, fromText), "");
+#ifndef _WIN32
+  // The writer of a pipe keeps its one reader.
+  std::string output;
+  ASSERT_EQ(HostKitTest::runCommand("cd '" + folder.path() + "' && mkfifo pipe.json && "
+                                    "((exec >/dev/null 2>&1 </dev/null; cat model.json > pipe.json) &)",
+                                    output),
+            0)
+      << output;
+  HostModel fromPipe;
+  ASSERT_TRUE(HostKit::loadHostModel(folder.file("pipe.json"), fromPipe, error)) << error;
+  EXPECT_EQ(HostKitTest::differenceOf(fromPipe, fromText), "");
+#endif
 }
 
 } // namespace

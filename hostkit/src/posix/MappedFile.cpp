@@ -12,7 +12,11 @@ MappedFile::~MappedFile() {
 }
 
 bool MappedFile::open(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Anything but a regular file is not even opened here: a pipe's writer
+  // would lose its reader.
+  struct stat named;
+  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat info;
   void* mapped = MAP_FAILED;
