@@ -229,10 +229,10 @@ unsigned processors() {
 
 void readPlainElements(const char* text, size_t readable, const std::vector<std::pair<size_t, size_t>>& entries,
                        std::vector<HostElement>& elements, std::vector<char>& done) {
-  // Threads pay from about a megabyte of text each, and a few are enough
-  // for the memory the model is built in.
+  // Threads pay from about a megabyte of text each; past eight they gain
+  // little, the model's fresh memory being the limit.
   constexpr size_t kBytesPerThread = size_t(1) << 20;
-  constexpr unsigned kMostThreads = 4;
+  constexpr unsigned kMostThreads = 8;
   size_t bytes = 0;
   for (const auto& entry : entries) bytes += entry.second;
   unsigned threads = std::min(processors(), kMostThreads);
