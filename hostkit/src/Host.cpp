@@ -45,7 +45,6 @@ void Host::reset(HostModel&& model) {
   mRecords.clear();
   mNextHandle = 1;
   mLiveRecords = 0;
-  mReleasedRecords = 0;
   mLiveModels = 0;
   mAddonModule = RSInvalidModule;
 }
@@ -455,21 +454,19 @@ const Host::RecordEntry* Host::findRecord(EXPHandle handle) const {
 }
 
 GSErrCode Host::releaseRecord(EXPHandle handle) {
-  const RecordEntry* found = findRecord(handle);
+  // Mostly the record made last.
+  const RecordEntry* found =
+      !mRecords.empty() && mRecords.back().handle == handle ? &mRecords.back() : findRecord(handle);
   if (found == nullptr || found->record.kind == 0) return EXPErr_BadHandle;
   mRecords[static_cast<size_t>(found - mRecords.data())].record.kind = 0;
   --mLiveRecords;
-  ++mReleasedRecords;
-  while (!mRecords.empty() && mRecords.back().record.kind == 0) {
-    mRecords.pop_back();
-    --mReleasedRecords;
-  }
-  if (mReleasedRecords > 64 && mReleasedRecords > mLiveRecords) {
+  while (!mRecords.empty() && mRecords.back().record.kind == 0) mRecords.pop_back();
+  // The released ones still held.
+  const size_t released = mRecords.size() - mLiveRecords;
+  if (released > 64 && released > mLiveRecords)
     mRecords.erase(std::remove_if(mRecords.begin(), mRecords.end(),
                                   [](const RecordEntry& entry) { return entry.record.kind == 0; }),
                    mRecords.end());
-    mReleasedRecords = 0;
-  }
   return NoError;
 }
 

@@ -153,7 +153,6 @@ private:
   std::vector<RecordEntry> mRecords;
   EXPHandle mNextHandle = 1;
   size_t mLiveRecords = 0;
-  size_t mReleasedRecords = 0;
   Int32 mLiveModels = 0;
   GSResModule mAddonModule = RSInvalidModule;
 };
