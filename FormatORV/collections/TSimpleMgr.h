@@ -95,6 +95,15 @@ public:
     return mItems + mCount++;
   }
 
+  // Appends copies of `n` records, with room made as append makes it; raises
+  // on failure.
+  void appendRecords(const Record* records, int n) {
+    while (mCapacity - mCount < n)
+      if (!grow(mCapacity == 0 ? 2 : mCapacity * 2)) throw std::runtime_error(kNoMemory);
+    std::memcpy(static_cast<void*>(mItems + mCount), records, sizeof(Record) * static_cast<std::size_t>(n));
+    mCount += n;
+  }
+
   void clear() { mCount = 0; }
   int capacity() const { return mCapacity; }
   const Record* data() const { return mItems; }

@@ -18,8 +18,8 @@ constexpr const char* kNotANumber = "This is not a number";
 constexpr const char* kNotAnInteger = "This is not a integer";
 constexpr int kTextBuffer = 64;
 // Bytes behind the chunk, so that eight bytes can be loaded at any position
-// inside it.
-constexpr int kPadding = 16;
+// inside it, and the pending bytes read kReadAhead bytes past their end.
+constexpr int kPadding = CNumberReader::kReadAhead + 16;
 
 using QuickNumber::isBlank;
 using QuickNumber::isDigit;

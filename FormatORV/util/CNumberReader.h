@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "IDocument.h"
 #include "OrvTypes.h"
 
 namespace TdOrv {
 
 class COrvStream;
-class IDocument;
 
 class CNumberReader {
 public:
@@ -62,6 +62,17 @@ public:
   // consuming anything else. Returns how many were read.
   int readIntRun(int* out, int max);
 
+  // The bytes of the buffer not read yet, for readers that take several
+  // numbers at once; readable kReadAhead bytes past the end.
+  const unsigned char* pending() const { return mBuffer + mIndex; }
+  const unsigned char* pendingEnd() const { return mBuffer + mFill; }
+  // Marks the pending bytes before `at` as read.
+  void skipTo(const unsigned char* at) { mIndex = static_cast<int>(at - mBuffer); }
+  // The read conversion readVector applies.
+  void convert(COrvVector* v) {
+    if (mDocument) mDocument->convertRead(v);
+  }
+  static constexpr int kReadAhead = 64;
 
   static constexpr int kBufferSize = 1024;
 
