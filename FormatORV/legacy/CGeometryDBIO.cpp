@@ -93,9 +93,14 @@ void reserveFor(List& list, int count) {
 bool quickPoint(CTokenWindow& line, COrvVector* point) {
   const unsigned char* at;
   int length;
-  return line.next(at, length) && QuickToken::readDouble(at, length, &point->x) && line.next(at, length) &&
-         QuickToken::readDouble(at, length, &point->y) && line.next(at, length) &&
-         QuickToken::readDouble(at, length, &point->z);
+  double mantissas[3], divisors[3], xyz[3];
+  for (int k = 0; k < 3; ++k)
+    if (!line.next(at, length) || !QuickToken::readDecimal(at, length, &mantissas[k], &divisors[k])) return false;
+  QuickToken::divideThree(mantissas, divisors, xyz);
+  point->x = xyz[0];
+  point->y = xyz[1];
+  point->z = xyz[2];
+  return true;
 }
 
 // A polygon line of kind "p" or "o" with one short vertex list.
@@ -288,6 +293,8 @@ void CGeometryDBIO::readPolygonList(Source& source, int count, bool block) {
 }
 
 int CGeometryDBIO::quickPoints(CNumberReader& reader, int index, int limit, CProgressMeter& meter, int expected) {
+  COrvExtStorage* storage = mPlace.storage;
+  COrvMgr* mgr = mgrOf(mPlace.document);
   CTokenWindow window(reader.pending(), reader.pendingEnd());
   while (index < limit) {
     CTokenWindow line = window;
@@ -296,7 +303,11 @@ int CGeometryDBIO::quickPoints(CNumberReader& reader, int index, int limit, CPro
     meter.step(index < expected ? index : expected);
     reader.skipTo(line.after());
     reader.convert(&point);
-    deliverPoint(point, index);
+    if (storage) {
+      if (!storage->putPoint(mgr, &point, index)) raiseError(kStorageCancel);
+    } else {
+      *static_cast<COrvVector*>(mPlace.points->append()) = point;
+    }
     window = line;
     ++index;
   }

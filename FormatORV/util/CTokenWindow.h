@@ -32,7 +32,8 @@ public:
 
   // The next token (`length` bytes at `start`) and the blank after it.
   bool next(const unsigned char*& start, int& length) {
-    if ((mStarts == 0 || mEnds == 0) && !reload()) return false;
+    // Every end has its start before it in the window.
+    if (mEnds == 0 && !reload()) return false;
     const int s = lowestBit(mStarts);
     const int e = lowestBit(mEnds);
     mStarts &= mStarts - 1;
@@ -65,7 +66,7 @@ private:
     const unsigned char* at = after();
     if (at == mBase) return false;  // nothing given out: moving would not help
     load(at);
-    return mStarts != 0 && mEnds != 0;
+    return mEnds != 0;
   }
 
   static int lowestBit(std::uint64_t bits) {
@@ -112,10 +113,21 @@ private:
 
 namespace QuickToken {
 
-// The value of the `count` (1 to 8) digits in the low bytes of `x`, each
-// byte already 0 to 9, the first digit in the lowest byte.
-inline std::uint64_t combineDigits(std::uint64_t x, int count) {
-  std::uint64_t d = x << (8 * (8 - count));
+// The `length` (1 to 8) bytes at `at` moved to the top of a word, each less
+// '0', the bytes below them zero: digits become 0 to 9 in place.
+inline std::uint64_t topAligned(const unsigned char* at, int length) {
+  std::uint64_t word;
+  std::memcpy(&word, at, 8);
+  return (word ^ 0x3030303030303030ull) << (8 * (8 - length));
+}
+// The bytes of a top-aligned word that are no digit (each as its high four
+// bits); the zero bytes below the token count as digits.
+inline std::uint64_t otherBytes(std::uint64_t d) {
+  // A byte is no digit when its high half is set or adding 6 carries into it.
+  return (d | (d + 0x0606060606060606ull)) & 0xF0F0F0F0F0F0F0F0ull;
+}
+// The value of the digits of a top-aligned word.
+inline std::uint64_t combine(std::uint64_t d) {
   d = d * 10 + (d >> 8);
   return (((d & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
           (((d >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
@@ -125,23 +137,29 @@ inline std::uint64_t combineDigits(std::uint64_t x, int count) {
 // An optionally signed integer of at most eight digits.
 inline bool readInt(const unsigned char* at, int length, int* value) {
   if (!QuickNumber::kEightAtOnce) return false;
-  bool negative = false;
-  if (*at == '-' || *at == '+') {
-    negative = *at == '-';
-    ++at;
-    --length;
+  if (length <= 8) {
+    const std::uint64_t d = topAligned(at, length);
+    if (otherBytes(d) == 0) {
+      *value = static_cast<int>(combine(d));
+      return true;
+    }
   }
-  if (length < 1 || length > 8) return false;
-  std::uint64_t magnitude;
-  if (QuickNumber::eightDigits(at, &magnitude) != length) return false;
-  *value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+  if (*at != '-' && *at != '+') return false;
+  const bool negative = *at == '-';
+  if (length < 2 || length > 9) return false;
+  const std::uint64_t d = topAligned(at + 1, length - 1);
+  if (otherBytes(d) != 0) return false;
+  const int magnitude = static_cast<int>(combine(d));
+  *value = negative ? -magnitude : magnitude;
   return true;
 }
 
 // An optionally signed decimal: one to eight integer digits, then optionally
-// a point and at most seven fraction digits. Such a mantissa is below 2^53,
-// so the quotient is the nearest double, as the number reader gives it.
-inline bool readDouble(const unsigned char* at, int length, double* value) {
+// a point and at most seven fraction digits, as the mantissa (with the sign)
+// and the power of ten that divides it. Such a mantissa is below 2^53, so the
+// quotient is the nearest double, as the number reader gives it; integers
+// come with the divisor 1.
+inline bool readDecimal(const unsigned char* at, int length, double* mantissa, double* divisor) {
   if (!QuickNumber::kEightAtOnce) return false;
   bool negative = false;
   if (*at == '-' || *at == '+') {
@@ -150,45 +168,54 @@ inline bool readDouble(const unsigned char* at, int length, double* value) {
     --length;
   }
   if (length < 1) return false;
+  std::uint64_t value;
+  int fraction = 0;
   if (length <= 8) {
     // The whole token in one word: digits and at most one point, which is
     // taken out before the digits are combined.
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    const std::uint64_t x = word ^ 0x3030303030303030ull;
-    const std::uint64_t inToken = length == 8 ? ~0ull : (1ull << (8 * length)) - 1;
-    std::uint64_t other = (x | (x + 0x0606060606060606ull)) & 0xF0F0F0F0F0F0F0F0ull & inToken;
+    const std::uint64_t d = topAligned(at, length);
+    std::uint64_t other = otherBytes(d);
     if (other == 0) {
-      const double magnitude = static_cast<double>(static_cast<std::int64_t>(combineDigits(x, length)));
-      *value = negative ? -magnitude : magnitude;
-      return true;
+      value = combine(d);
+    } else {
+      const int point = QuickNumber::lowestSetByte(other);  // in the word; the token starts at byte 8 - length
+      other &= ~(0xFFull << (8 * point));
+      if (other != 0 || point == 8 - length || ((d >> (8 * point)) & 0xFF) != ('.' ^ '0')) return false;
+      const std::uint64_t below = (1ull << (8 * point)) - 1;
+      value = combine((d & ~below & ~(0xFFull << (8 * point))) | ((d & below) << 8));
+      fraction = 7 - point;
     }
-    const int point = QuickNumber::lowestSetByte(other);
-    const std::uint64_t below = (1ull << (8 * point)) - 1;
-    other &= ~(0xFFull << (8 * point));
-    if (point == 0 || other != 0 || at[point] != '.') return false;
-    const int fraction = length - 1 - point;
-    const std::uint64_t mantissa = combineDigits((x & below) | ((x >> 8) & ~below), length - 1);
-    const double magnitude = static_cast<double>(static_cast<std::int64_t>(mantissa)) / QuickNumber::kPowersOfTen[fraction];
-    *value = negative ? -magnitude : magnitude;
-    return true;
-  }
-  std::uint64_t whole;
-  const int digits = QuickNumber::eightDigits(at, &whole);
-  if (digits == 0) return false;
-  double magnitude;
-  if (digits == length) {
-    magnitude = static_cast<double>(static_cast<std::int64_t>(whole));
   } else {
-    const int fraction = length - digits - 1;
-    if (at[digits] != '.' || fraction > 7) return false;
+    const int digits = QuickNumber::eightDigits(at, &value);
+    if (digits == 0 || at[digits] != '.') return false;
+    fraction = length - digits - 1;
+    if (fraction > 7) return false;
     std::uint64_t part = 0;
     if (fraction > 0 && QuickNumber::eightDigits(at + digits + 1, &part) != fraction) return false;
-    const std::uint64_t mantissa = whole * QuickNumber::kIntPowersOfTen[fraction] + part;
-    magnitude = static_cast<double>(static_cast<std::int64_t>(mantissa)) / QuickNumber::kPowersOfTen[fraction];
+    value = value * QuickNumber::kIntPowersOfTen[fraction] + part;
   }
-  *value = negative ? -magnitude : magnitude;
+  const double magnitude = static_cast<double>(static_cast<std::int64_t>(value));
+  *mantissa = negative ? -magnitude : magnitude;
+  *divisor = QuickNumber::kPowersOfTen[fraction];
   return true;
+}
+
+inline bool readDouble(const unsigned char* at, int length, double* value) {
+  double mantissa, divisor;
+  if (!readDecimal(at, length, &mantissa, &divisor)) return false;
+  *value = mantissa / divisor;
+  return true;
+}
+
+// Three decimals divided at once where two divisions fit one instruction.
+inline void divideThree(const double* mantissas, const double* divisors, double* out) {
+#if defined(__SSE2__)
+  _mm_storeu_pd(out, _mm_div_pd(_mm_loadu_pd(mantissas), _mm_loadu_pd(divisors)));
+#else
+  out[0] = mantissas[0] / divisors[0];
+  out[1] = mantissas[1] / divisors[1];
+#endif
+  out[2] = mantissas[2] / divisors[2];
 }
 
 } // namespace QuickToken
