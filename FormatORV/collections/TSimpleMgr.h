@@ -100,7 +100,14 @@ public:
   void appendRecords(const Record* records, int n) {
     while (mCapacity - mCount < n)
       if (!grow(mCapacity == 0 ? 2 : mCapacity * 2)) throw std::runtime_error(kNoMemory);
-    std::memcpy(static_cast<void*>(mItems + mCount), records, sizeof(Record) * static_cast<std::size_t>(n));
+    void* to = static_cast<void*>(mItems + mCount);
+    // Triangles and quads, the usual lists, are copied without a call.
+    if (n == 4)
+      std::memcpy(to, records, 4 * sizeof(Record));
+    else if (n == 3)
+      std::memcpy(to, records, 3 * sizeof(Record));
+    else
+      std::memcpy(to, records, sizeof(Record) * static_cast<std::size_t>(n));
     mCount += n;
   }
 

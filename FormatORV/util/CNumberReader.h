@@ -14,6 +14,7 @@
 
 namespace TdOrv {
 
+class CByteLender;
 class COrvStream;
 
 class CNumberReader {
@@ -21,6 +22,9 @@ public:
   // The source is not owned and must not be null. The source is asked for
   // `chunkSize` bytes at a time (at least 1).
   CNumberReader(IDocument* document, COrvStream* source, int chunkSize = kBufferSize);
+  // A source that can lend its bytes (the same as `source`, which is read
+  // whenever it does not lend them) is parsed where its bytes lie.
+  CNumberReader(IDocument* document, COrvStream* source, int chunkSize, CByteLender* lender);
   CNumberReader(const CNumberReader&) = delete;
   CNumberReader& operator=(const CNumberReader&) = delete;
 
@@ -88,9 +92,10 @@ private:
 
   IDocument* mDocument;
   COrvStream* mSource;
+  CByteLender* mLender;
   int mChunk;
   std::vector<unsigned char> mStorage;  // the chunk and a few zero bytes behind it
-  unsigned char* mBuffer;
+  const unsigned char* mBuffer;         // mStorage, or the bytes lent
   int mIndex;
   int mFill;
   bool mEnded;

@@ -1,7 +1,8 @@
-// Plain point and polygon lines read several numbers at once give exactly
-// what the number reader gives alone: the same items, messages, read
-// conversions, failures (with the item named) and unread bytes, for any text
-// and any buffer size of the number reader.
+// Plain point and polygon lines read several numbers at once, and blocks
+// parsed where their source lends the bytes, give exactly what the number
+// reader gives alone on copied bytes: the same items, messages, read
+// conversions, failures (with the item named) and unread bytes, for any text,
+// any buffer size of the number reader and any size of the pieces lent.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -18,13 +19,21 @@ using OrvTest::Way;
 
 const int kChunks[] = {1, 2, 7, 63, 64, 65, 100, 1024, 65536};
 
+// Pieces lent to the reader instead of copied into its buffer.
+const int kLentPieces[] = {1, 5, 64, 1000};
+
 void expectSameEveryWay(const std::string& text, bool polygons, int refuseAt = -1) {
   for (bool storage : {true, false}) {
     for (int chunk : kChunks) {
       SCOPED_TRACE("storage " + std::to_string(storage) + ", buffer " + std::to_string(chunk) + ": " +
                    text.substr(0, 200));
-      ASSERT_EQ(readBlock(text, polygons, storage, Way{true, chunk}, refuseAt),
-                readBlock(text, polygons, storage, Way{false, chunk}, refuseAt));
+      const std::vector<std::string> alone = readBlock(text, polygons, storage, Way{false, chunk}, refuseAt);
+      ASSERT_EQ(readBlock(text, polygons, storage, Way{true, chunk}, refuseAt), alone);
+      for (int piece : kLentPieces) {
+        SCOPED_TRACE("lent pieces of " + std::to_string(piece));
+        ASSERT_EQ(readBlock(text, polygons, storage, Way{true, chunk, piece}, refuseAt), alone);
+        ASSERT_EQ(readBlock(text, polygons, storage, Way{false, chunk, piece}, refuseAt), alone);
+      }
     }
   }
 }

@@ -3,16 +3,18 @@
 // lists received (values as bits) and the bytes the reader has left. Two
 // reads that give the same lines behaved alike.
 #pragma once
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CByteLender.h"
 #include "CGeometryDBIO.h"
 #include "CNumberReader.h"
 #include "COrvExtStorage.h"
+#include "COrvStream.h"
 #include "FakeDocument.h"
-#include "MemoryStream.h"
 
 namespace OrvTest {
 
@@ -72,8 +74,48 @@ struct BlockRecording : TdOrv::COrvExtStorage {
 };
 
 struct Way {
-  bool quickLines;  // plain lines several numbers at once, or the number reader alone
-  int readerChunk;  // the number reader's buffer
+  bool quickLines;    // plain lines several numbers at once, or the number reader alone
+  int readerChunk;    // the number reader's buffer
+  int lentPiece = 0;  // bytes lent at a time (0: every byte read as a copy)
+};
+
+// A block in memory that lends its bytes `piece` at a time, followed by
+// digits and blanks that are no part of it; every third lend is refused, so
+// that those bytes are read as a copy instead.
+class LendingStream : public TdOrv::COrvStream, public TdOrv::CByteLender {
+public:
+  LendingStream(const std::string& text, int piece) : mText(text), mPiece(piece > 0 ? piece : 1) {}
+  bool getName(char*, int) override { return false; }
+  TdOrv::COrvStream* openSecondary(const char*, int) override { return nullptr; }
+  void release() override {}
+  void setFileType(int, int) override {}
+  int read(void* buffer, int size) override {
+    const std::size_t n = std::min(static_cast<std::size_t>(size), mText.size() - mAt);
+    std::memcpy(buffer, mText.data() + mAt, n);
+    mAt += n;
+    return static_cast<int>(n);
+  }
+  void write(const void*, int) override {}
+  int getPosition() override { return static_cast<int>(mAt); }
+  void setPosition(int) override {}
+  int lend(const unsigned char** bytes) override {
+    if (mAt == mText.size()) return 0;
+    if (++mLends % 3 == 0) return -1;
+    const std::size_t n = std::min(static_cast<std::size_t>(mPiece), mText.size() - mAt);
+    mLent.assign(mText, mAt, n);
+    mLent.append(kPadding, '7');
+    for (std::size_t k = n + 1; k < mLent.size(); k += 5) mLent[k] = ' ';
+    mAt += n;
+    *bytes = reinterpret_cast<const unsigned char*>(mLent.data());
+    return static_cast<int>(n);
+  }
+
+private:
+  std::string mText;
+  std::size_t mPiece;
+  std::size_t mAt = 0;
+  int mLends = 0;
+  std::string mLent;
 };
 
 // Reads `text` as a "Points" or "Polygons" block and tells what happened.
@@ -91,8 +133,8 @@ inline std::vector<std::string> readBlock(const std::string& text, bool polygons
   place.polygons = &polygonList;
   place.storage = storage ? &recording : nullptr;
   place.quickLines = way.quickLines;
-  OrvTest::MemoryStream stream(text);
-  TdOrv::CNumberReader reader(&document, &stream, way.readerChunk);
+  LendingStream stream(text, way.lentPiece);
+  TdOrv::CNumberReader reader(&document, &stream, way.readerChunk, way.lentPiece > 0 ? &stream : nullptr);
   TdOrv::CGeometryDBIO io(place);
   std::vector<std::string> log;
   try {
