@@ -36,6 +36,8 @@ constexpr const char* kBadContourCount = "Contour count is wrong";
 constexpr int kVertexReserveLimit = 4096;
 // Longer vertex lists are left to the general loop.
 constexpr int kQuickVertices = 32;
+static_assert(CNumberReader::kReadAhead >= CTokenWindow::kReadAhead,
+              "the token window reads the number reader's pending bytes as far past their end as it may");
 
 // The database text: blanks and "#" comments between values.
 struct TextSource {
