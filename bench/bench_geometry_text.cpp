@@ -19,6 +19,7 @@
 
 #include "CGeometryDBIO.h"
 #include "CNumberReader.h"
+#include "COrvExtStorage.h"
 #include "COrvStream.h"
 #include "CWriter.h"
 #include "IDocument.h"
@@ -241,6 +242,64 @@ void BM_ReadOurs(benchmark::State& state) {
   Finish(state, text.size());
 }
 
+// An external storage keeping the geometry in flat arrays, kept between
+// rounds so that only the reading is measured.
+class FlatStorage final : public TdOrv::COrvExtStorage {
+public:
+  void beginPoints(TdOrv::COrvMgr*, int count) override {
+    xyz.clear();
+    if (count > 0) xyz.reserve(3 * static_cast<std::size_t>(count));
+  }
+  bool putPoint(TdOrv::COrvMgr*, const TdOrv::COrvVector* p, int) override {
+    xyz.insert(xyz.end(), {p->x, p->y, p->z});
+    return true;
+  }
+  void beginPolygons(TdOrv::COrvMgr*, int count) override {
+    firstVertex.clear();
+    materials.clear();
+    vertices.clear();
+    if (count > 0) {
+      firstVertex.reserve(static_cast<std::size_t>(count));
+      materials.reserve(static_cast<std::size_t>(count));
+      vertices.reserve(4 * static_cast<std::size_t>(count));
+    }
+  }
+  bool putPolygon(TdOrv::COrvMgr*, TdOrv::COrvPolygon* p, int) override {
+    firstVertex.push_back(static_cast<int>(vertices.size()));
+    materials.push_back(p->getPropertyIndex());
+    TdOrv::TOrvObjectMgr<TdOrv::COrvVertex>* list = p->getVertices();
+    int n = list->getNbObjects();
+    for (int v = 0; v < n; ++v) vertices.push_back(list->getOrvObject(v)->point);
+    return true;
+  }
+  int getPointCount(TdOrv::COrvMgr*) override { return 0; }
+  bool getPoint(TdOrv::COrvMgr*, TdOrv::COrvVector*, int) override { return false; }
+  int getPolygonCount(TdOrv::COrvMgr*) override { return 0; }
+  bool getPolygon(TdOrv::COrvMgr*, TdOrv::COrvPolygon*, int) override { return false; }
+  std::vector<double> xyz;
+  std::vector<int> firstVertex, materials, vertices;
+};
+
+// The read into an external storage, with the pieces of a document's
+// geometry blocks.
+void BM_ReadStorage(benchmark::State& state) {
+  const std::string& text = OurText();
+  FlatStorage storage;
+  for (auto _ : state) {
+    QuietDocument document;
+    TextStream points(&OurBlock(false)), polygons(&OurBlock(true));
+    TdOrv::CNumberReader pointsReader(&document, &points, 1 << 16), polygonsReader(&document, &polygons, 1 << 16);
+    TdOrv::CGeometryPlace place;
+    place.document = &document;
+    place.storage = &storage;
+    TdOrv::CGeometryDBIO io(place);
+    io.readPoints(pointsReader);
+    io.readPolygons(polygonsReader);
+    if (storage.firstVertex.size() != static_cast<std::size_t>(kPolygons)) state.SkipWithError("read failed");
+  }
+  Finish(state, text.size());
+}
+
 // The number reader alone, on the same values the baselines parse.
 void BM_ReadNumbers(benchmark::State& state) {
   const std::string& text = OurText();
@@ -338,6 +397,7 @@ BENCHMARK(BM_WriteOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSnprintf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteToChars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStorage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadNumbers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStrtod)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFromChars)->Unit(benchmark::kMillisecond);
@@ -363,6 +423,7 @@ public:
                              {"BM_WriteSnprintf", "BM_WriteSnprintf", "BM_WriteToChars"},
                              {"BM_WriteToChars", "BM_WriteSnprintf", "BM_WriteToChars"},
                              {"BM_ReadOurs", "BM_ReadStrtod", "BM_ReadFromChars"},
+                             {"BM_ReadStorage", "BM_ReadStrtod", "BM_ReadFromChars"},
                              {"BM_ReadNumbers", "BM_ReadStrtod", "BM_ReadFromChars"},
                              {"BM_ReadStrtod", "BM_ReadStrtod", "BM_ReadFromChars"},
                              {"BM_ReadFromChars", "BM_ReadStrtod", "BM_ReadFromChars"}};

@@ -33,11 +33,6 @@ void CPolygon::setPropertyIndex(int index) {
       doc->message("You are assigning a property that does not exist to a polygon.");
 }
 
-void CPolygon::reset() {
-  mSmoothed = false;
-  mPropertyIndex = 0;
-  mVertices.clear();
-  if (mHoles) mHoles->clear();
-}
+void CPolygon::clearHoles() { mHoles->clear(); }
 
 } // namespace TdOrv

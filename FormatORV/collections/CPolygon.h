@@ -30,7 +30,12 @@ public:
   void storePropertyIndex(int index) { mPropertyIndex = index; }
 
   // Back to a new polygon's state: no smoothing, material 0, no vertices, no holes.
-  void reset();
+  void reset() {
+    mSmoothed = false;
+    mPropertyIndex = 0;
+    mVertices.clear();
+    if (mHoles) clearHoles();
+  }
 
   CPolygonList* collection() const { return mVertices.owner(); }
   IDocument* document() const {
@@ -46,6 +51,8 @@ public:
   bool hasHoleList() const { return mHoles != nullptr; }
 
 private:
+  void clearHoles();
+
   CVertexList mVertices;
   CHoleList* mHoles = nullptr;
   int mPropertyIndex = 0;

@@ -95,6 +95,22 @@ public:
     return mItems + mCount++;
   }
 
+  // Appends copies of `n` records, with room made as append makes it; raises
+  // on failure.
+  void appendRecords(const Record* records, int n) {
+    while (mCapacity - mCount < n)
+      if (!grow(mCapacity == 0 ? 2 : mCapacity * 2)) throw std::runtime_error(kNoMemory);
+    void* to = static_cast<void*>(mItems + mCount);
+    // Triangles and quads, the usual lists, are copied without a call.
+    if (n == 4)
+      std::memcpy(to, records, 4 * sizeof(Record));
+    else if (n == 3)
+      std::memcpy(to, records, 3 * sizeof(Record));
+    else
+      std::memcpy(to, records, sizeof(Record) * static_cast<std::size_t>(n));
+    mCount += n;
+  }
+
   void clear() { mCount = 0; }
   int capacity() const { return mCapacity; }
   const Record* data() const { return mItems; }

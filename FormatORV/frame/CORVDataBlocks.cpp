@@ -67,9 +67,9 @@ void CORV::readDataBlock(TandrelXML::XIXMLElement* element, TandrelXML::CXMLRead
     if (listed) element->AddData(new CImageProvider(this, image));
   } else if (is("Points") || is("Polygons")) {
     COrvXMLReadStream source(stream);
-    // Large chunks: the numbers are parsed in place, and the section is
-    // copied out of the parser's window in long runs.
-    CNumberReader reader(this, &source, kGeometryChunk);
+    // The numbers are parsed where the parser holds the section, or in
+    // large chunks copied out of its window where it cannot lend them.
+    CNumberReader reader(this, &source, kGeometryChunk, &source);
     CGeometryDBIO geometryReader(geometry());
     // The first block of each kind directly under the file element writes
     // all points (polygons) again; another one adds its data and writes none.

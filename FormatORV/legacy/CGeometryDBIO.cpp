@@ -1,12 +1,14 @@
 #include "CGeometryDBIO.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "CNumberReader.h"
 #include "COrvExtStorage.h"
 #include "CProgressMeter.h"
 #include "CReader.h"
 #include "CTextBatch.h"
+#include "CTokenWindow.h"
 #include "CWriter.h"
 #include "IDocument.h"
 #include "OrvRaise.h"
@@ -32,6 +34,10 @@ constexpr const char* kBadVertexCount = "Vertex count is wrong";
 constexpr const char* kBadContourCount = "Contour count is wrong";
 // Vertex lists up to this length are allocated at once when read.
 constexpr int kVertexReserveLimit = 4096;
+// Longer vertex lists are left to the general loop.
+constexpr int kQuickVertices = 32;
+static_assert(CNumberReader::kReadAhead >= CTokenWindow::kReadAhead,
+              "the token window reads the number reader's pending bytes as far past their end as it may");
 
 // The database text: blanks and "#" comments between values.
 struct TextSource {
@@ -83,6 +89,59 @@ void reserveFor(List& list, int count) {
   int have = list.getNbObjects();
   if (have > 2147483647 - count) return;
   list.reserve(have + count);
+}
+
+// A point line: three plain numbers.
+bool quickPoint(CTokenWindow& line, COrvVector* point) {
+  const unsigned char* at;
+  int length;
+  double mantissas[3], divisors[3], xyz[3];
+  for (int k = 0; k < 3; ++k)
+    if (!line.next(at, length) || !QuickToken::readDecimal(at, length, &mantissas[k], &divisors[k])) return false;
+  QuickToken::divideThree(mantissas, divisors, xyz);
+  point->x = xyz[0];
+  point->y = xyz[1];
+  point->z = xyz[2];
+  return true;
+}
+
+// A polygon line of kind "p" or "o" with one short vertex list.
+struct QuickPolygon {
+  bool smoothed;
+  int material;
+  int count;
+  COrvVertex vertices[kQuickVertices];
+};
+
+bool quickPolygon(CTokenWindow& line, QuickPolygon* polygon) {
+  const unsigned char* at;
+  int length;
+  if (!line.next(at, length) || length != 1 || (*at != 'p' && *at != 'o')) return false;
+  polygon->smoothed = *at == 'o';
+  if (!line.next(at, length) || !QuickToken::readInt(at, length, &polygon->material)) return false;
+  if (!line.next(at, length) || !QuickToken::readInt(at, length, &polygon->count)) return false;
+  const int count = polygon->count;
+  if (count < 0 || count > kQuickVertices) return false;
+  for (int i = 0; i < count; ++i) {
+    COrvVertex& vertex = polygon->vertices[i];
+    vertex = COrvVertex{};
+    if (!line.next(at, length)) return false;
+    if (length == 1 && *at == 'I') {
+      vertex.flags |= ORV_VERTEX_I;
+      if (!line.next(at, length)) return false;
+    }
+    if (length == 1 && *at == 'M') {
+      vertex.flags |= ORV_VERTEX_MAPPED;
+      double u, v;
+      if (!line.next(at, length) || !QuickToken::readDouble(at, length, &u)) return false;
+      if (!line.next(at, length) || !QuickToken::readDouble(at, length, &v)) return false;
+      vertex.u = static_cast<float>(u);
+      vertex.v = static_cast<float>(v);
+      if (!line.next(at, length)) return false;
+    }
+    if (!QuickToken::readInt(at, length, &vertex.point)) return false;
+  }
+  return true;
 }
 
 } // namespace
@@ -149,7 +208,15 @@ void CGeometryDBIO::readPointList(Source& source, int count, bool block) {
     storage->beginPoints(mgr, count);
   else
     reserveFor(*mPlace.points, count);
+  const bool quick = block && mPlace.quickLines;
+  const int limit = toEnd ? 2147483647 : count;
   for (int i = 0; toEnd || i < count; ++i) {
+    if constexpr (std::is_same<Source, BlockSource>::value) {
+      if (quick) {
+        i = quickPoints(source.reader, i, limit, meter, expected);
+        if (!toEnd && i >= count) break;
+      }
+    }
     if (block && source.atEnd()) {
       if (toEnd) break;
       itemFailed(kFewerPoints, "point", i);
@@ -190,7 +257,15 @@ void CGeometryDBIO::readPolygonList(Source& source, int count, bool block) {
     storage->beginPolygons(mgr, count);
   else
     reserveFor(*mPlace.polygons, count);
+  const bool quick = block && mPlace.quickLines;
+  const int limit = toEnd ? 2147483647 : count;
   for (int i = 0; toEnd || i < count; ++i) {
+    if constexpr (std::is_same<Source, BlockSource>::value) {
+      if (quick) {
+        i = quickPolygons(source.reader, i, limit, meter, expected, scratch);
+        if (!toEnd && i >= count) break;
+      }
+    }
     if (block && source.atEnd()) {
       if (toEnd) break;
       itemFailed(kFewerPolygons, "polygon", i);
@@ -217,6 +292,61 @@ void CGeometryDBIO::readPolygonList(Source& source, int count, bool block) {
   }
   if (block && !toEnd && !source.atEnd()) itemFailed(kMorePolygons, "polygon", count);
   meter.finish();
+}
+
+int CGeometryDBIO::quickPoints(CNumberReader& reader, int index, int limit, CProgressMeter& meter, int expected) {
+  COrvExtStorage* storage = mPlace.storage;
+  COrvMgr* mgr = mgrOf(mPlace.document);
+  CTokenWindow window(reader.pending(), reader.pendingEnd());
+  while (index < limit) {
+    CTokenWindow line = window;
+    COrvVector point;
+    if (!quickPoint(line, &point)) break;
+    meter.step(index < expected ? index : expected);
+    reader.skipTo(line.after());
+    reader.convert(&point);
+    if (storage) {
+      if (!storage->putPoint(mgr, &point, index)) raiseError(kStorageCancel);
+    } else {
+      *static_cast<COrvVector*>(mPlace.points->append()) = point;
+    }
+    window = line;
+    ++index;
+  }
+  return index;
+}
+
+int CGeometryDBIO::quickPolygons(CNumberReader& reader, int index, int limit, CProgressMeter& meter, int expected,
+                                 CPolygon& scratch) {
+  COrvExtStorage* storage = mPlace.storage;
+  COrvMgr* mgr = mgrOf(mPlace.document);
+  CTokenWindow window(reader.pending(), reader.pendingEnd());
+  QuickPolygon read;
+  while (index < limit) {
+    CTokenWindow line = window;
+    if (!quickPolygon(line, &read)) break;
+    meter.step(index < expected ? index : expected);
+    CPolygon* polygon = &scratch;
+    if (storage)
+      scratch.reset();
+    else
+      polygon = mPlace.polygons->append();
+    try {
+      if (read.smoothed) polygon->setSmoothed(true);
+      polygon->storePropertyIndex(read.material);
+      CVertexList& vertices = polygon->vertices();
+      if (read.count > vertices.capacity()) vertices.reserve(read.count);
+      vertices.appendRecords(read.vertices, read.count);
+    } catch (const std::exception& error) {
+      if (!storage) mPlace.polygons->removeObject(mPlace.polygons->getNbObjects() - 1);
+      itemFailed(error.what(), "polygon", index);
+    }
+    reader.skipTo(line.after());
+    if (storage && !storage->putPolygon(mgr, &scratch, index)) raiseError(kStorageCancel);
+    window = line;
+    ++index;
+  }
+  return index;
 }
 
 void CGeometryDBIO::checkIndexes(CPolygonList& polygons, int pointCount, int materialCount) {

@@ -22,6 +22,7 @@ namespace TdOrv {
 
 class COrvExtStorage;
 class CNumberReader;
+class CProgressMeter;
 class CReader;
 class CTextBatch;
 class CWriter;
@@ -44,6 +45,10 @@ struct CGeometryPlace {
   CPolygonList* polygons = nullptr;  // used without storage
   COrvExtStorage* storage = nullptr; // null: the lists above
   int materialCount = 0;             // for the material check of written polygons
+  // Plain point and polygon lines of data blocks are read several numbers
+  // at once; false leaves every item to the number reader's general way
+  // (which reads them alike).
+  bool quickLines = true;
 };
 
 class CGeometryDBIO {
@@ -86,6 +91,12 @@ private:
   template <class Source>
   void readVertexList(Source& source, CVertexList& vertices);
   void deliverPoint(COrvVector& point, int index);
+  // Plain lines lying in the reader's buffer, read in a row from item `index`
+  // on and below `limit`, each as the general loop reads it; the index of the
+  // first item left to the general loop.
+  int quickPoints(CNumberReader& reader, int index, int limit, CProgressMeter& meter, int expected);
+  int quickPolygons(CNumberReader& reader, int index, int limit, CProgressMeter& meter, int expected,
+                    CPolygon& scratch);
 
   // False (after reporting why) when the polygon cannot be written.
   bool writePolygon(CTextBatch& text, CPolygon& polygon, int pointCount);

@@ -70,6 +70,25 @@ int COrvXMLReadStream::read(void* buffer, int size) {
   return delivered;
 }
 
+static_assert(TandrelXML::CXMLReadStream::kLendPadding >= CByteLender::kPadding,
+              "the section's bytes are lent with the padding readers rely on");
+
+int COrvXMLReadStream::lend(const unsigned char** bytes) {
+  // Bytes held in the window go first, as reads deliver them.
+  if (mIndex < mFill) return -1;
+  int lent;
+  try {
+    lent = mSource->Lend(bytes);
+  } catch (...) {
+    return -1;
+  }
+  if (lent <= 0) return lent;
+  mPosition = static_cast<int>(static_cast<unsigned>(mPosition) + static_cast<unsigned>(lent));
+  // Nothing is kept to step back to.
+  mIndex = mFill = 0;
+  return lent;
+}
+
 void COrvXMLReadStream::setPosition(int position) {
   int index = mIndex + static_cast<int>(static_cast<unsigned>(position) - static_cast<unsigned>(mPosition));
   if (index < 0 || index > mFill) raiseError("Data block position out of the read window");

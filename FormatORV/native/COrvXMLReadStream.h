@@ -2,7 +2,11 @@
 // when it slides, so that the token reader can step back a few bytes. A read
 // of a window or more with the window used up goes straight to the caller's
 // buffer; the window then keeps the last 512 bytes of it.
+//
+// The bytes of the section can also be lent where the parser holds them
+// (geometry blocks read that way); those cannot be stepped back over.
 #pragma once
+#include "CByteLender.h"
 #include "COrvXMLStream.h"
 
 namespace TandrelXML {
@@ -11,13 +15,14 @@ class CXMLReadStream;
 
 namespace TdOrv {
 
-class COrvXMLReadStream : public COrvXMLStream {
+class COrvXMLReadStream : public COrvXMLStream, public CByteLender {
 public:
   explicit COrvXMLReadStream(TandrelXML::CXMLReadStream* source) : mSource(source) {}
   int read(void* buffer, int size) override;
   int getPosition() override { return mPosition; }
   // Only within the bytes still held in the window; raises otherwise.
   void setPosition(int position) override;
+  int lend(const unsigned char** bytes) override;
 
   static constexpr int kWindow = 1024;
   static constexpr int kKeep = 512;

@@ -6,6 +6,7 @@
 
 #include <fast_float/fast_float.h>
 
+#include "CByteLender.h"
 #include "COrvStream.h"
 #include "IDocument.h"
 #include "OrvRaise.h"
@@ -18,8 +19,8 @@ constexpr const char* kNotANumber = "This is not a number";
 constexpr const char* kNotAnInteger = "This is not a integer";
 constexpr int kTextBuffer = 64;
 // Bytes behind the chunk, so that eight bytes can be loaded at any position
-// inside it.
-constexpr int kPadding = 16;
+// inside it, and the pending bytes read kReadAhead bytes past their end.
+constexpr int kPadding = CNumberReader::kReadAhead + 16;
 
 using QuickNumber::isBlank;
 using QuickNumber::isDigit;
@@ -32,8 +33,12 @@ inline int lower(int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 } // namespace
 
 CNumberReader::CNumberReader(IDocument* document, COrvStream* source, int chunkSize)
+    : CNumberReader(document, source, chunkSize, nullptr) {}
+
+CNumberReader::CNumberReader(IDocument* document, COrvStream* source, int chunkSize, CByteLender* lender)
     : mDocument(document),
       mSource(source),
+      mLender(lender),
       mChunk(chunkSize > 0 ? chunkSize : 1),
       mBuffer(nullptr),
       mIndex(0),
@@ -44,9 +49,26 @@ CNumberReader::CNumberReader(IDocument* document, COrvStream* source, int chunkS
   mBuffer = mStorage.data();
 }
 
+static_assert(CByteLender::kPadding >= kPadding, "lent bytes are read as far past their end as the buffer");
+
 bool CNumberReader::refill() {
   if (mEnded) return false;
-  int given = mSource->read(mBuffer, mChunk);
+  if (mLender) {
+    const unsigned char* bytes = nullptr;
+    const int lent = mLender->lend(&bytes);
+    if (lent == 0) {
+      mEnded = true;
+      return false;
+    }
+    if (lent > 0) {
+      mBuffer = bytes;
+      mFill = lent;
+      mIndex = 0;
+      return true;
+    }
+  }
+  mBuffer = mStorage.data();
+  int given = mSource->read(mStorage.data(), mChunk);
   if (given < mChunk) mEnded = true;
   if (given <= 0) return false;
   if (given > mChunk) given = mChunk;

@@ -9,18 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "IDocument.h"
 #include "OrvTypes.h"
 
 namespace TdOrv {
 
+class CByteLender;
 class COrvStream;
-class IDocument;
 
 class CNumberReader {
 public:
   // The source is not owned and must not be null. The source is asked for
   // `chunkSize` bytes at a time (at least 1).
   CNumberReader(IDocument* document, COrvStream* source, int chunkSize = kBufferSize);
+  // A source that can lend its bytes (the same as `source`, which is read
+  // whenever it does not lend them) is parsed where its bytes lie.
+  CNumberReader(IDocument* document, COrvStream* source, int chunkSize, CByteLender* lender);
   CNumberReader(const CNumberReader&) = delete;
   CNumberReader& operator=(const CNumberReader&) = delete;
 
@@ -62,6 +66,17 @@ public:
   // consuming anything else. Returns how many were read.
   int readIntRun(int* out, int max);
 
+  // The bytes of the buffer not read yet, for readers that take several
+  // numbers at once; readable kReadAhead bytes past the end.
+  const unsigned char* pending() const { return mBuffer + mIndex; }
+  const unsigned char* pendingEnd() const { return mBuffer + mFill; }
+  // Marks the pending bytes before `at` as read.
+  void skipTo(const unsigned char* at) { mIndex = static_cast<int>(at - mBuffer); }
+  // The read conversion readVector applies.
+  void convert(COrvVector* v) {
+    if (mDocument) mDocument->convertRead(v);
+  }
+  static constexpr int kReadAhead = 64;
 
   static constexpr int kBufferSize = 1024;
 
@@ -77,9 +92,10 @@ private:
 
   IDocument* mDocument;
   COrvStream* mSource;
+  CByteLender* mLender;
   int mChunk;
   std::vector<unsigned char> mStorage;  // the chunk and a few zero bytes behind it
-  unsigned char* mBuffer;
+  const unsigned char* mBuffer;         // mStorage, or the bytes lent
   int mIndex;
   int mFill;
   bool mEnded;

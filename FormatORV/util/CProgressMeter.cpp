@@ -26,8 +26,7 @@ void CProgressMeter::reportAt(int index) {
   mDocument->progress(value, mMax);
 }
 
-void CProgressMeter::step(int index) {
-  if (index < mNextIndex) return;
+void CProgressMeter::stepAt(int index) {
   reportAt(index);
   mNextIndex = index + kItemsBetweenLooks;
   if (mNextIndex > mCount) mNextIndex = mCount;

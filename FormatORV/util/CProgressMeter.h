@@ -10,7 +10,9 @@ class CProgressMeter {
 public:
   // Points use base 0, polygons base 1000; both span 1000 of a maximum of 2000.
   CProgressMeter(IDocument* document, int base, int span, int max, int count);
-  void step(int index);
+  void step(int index) {
+    if (index >= mNextIndex) stepAt(index);
+  }
   // The final report for the full count, again only after 100 ms.
   void finish();
 
@@ -20,6 +22,7 @@ public:
   static constexpr int kMax = 2000;
 
 private:
+  void stepAt(int index);
   void reportAt(int index);
 
   IDocument* mDocument;

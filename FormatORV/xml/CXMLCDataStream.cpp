@@ -79,6 +79,30 @@ int CXMLCDataStream::Read(void* buffer, int length) {
   return count;
 }
 
+int CXMLCDataStream::Lend(const unsigned char** bytes) {
+  if (mDone) return mRelease > 0 || mChar >= 0 ? -1 : 0;
+  if (mRelease > 0 || mChar >= 0 || mPending > 0) return -1;
+  if (mParser.mPos >= mParser.mFill) {
+    // The window is used up: take the next large piece, and lend from it.
+    int c = NextByte(true);
+    if (c < 0) {
+      mDone = true;
+      return 0;
+    }
+    --mParser.mPos;
+  }
+  if (mParser.mData[mParser.mPos] == ']') return -1;
+  // What is left of the small window moves to the large one, which lends it.
+  if (mParser.mData != mParser.mLarge.data()) mParser.MoveToLarge();
+  const unsigned char* start = mParser.mData + mParser.mPos;
+  const size_t available = static_cast<size_t>(mParser.mFill - mParser.mPos);
+  const void* bracket = std::memchr(start, ']', available);
+  const size_t run = bracket ? static_cast<size_t>(static_cast<const unsigned char*>(bracket) - start) : available;
+  mParser.mPos += static_cast<int>(run);
+  *bytes = start;
+  return static_cast<int>(run);
+}
+
 void CXMLCDataStream::Drain() {
   char scratch[256];
   while (!mDone) Read(scratch, sizeof scratch);

@@ -17,6 +17,11 @@ public:
   // Delivers content until `length` bytes or the end of the section; 0 once
   // the section is done.
   int Read(void* buffer, int length) override;
+  // Lends the run of content up to the next `]` from the parser's large
+  // window (refilled in one large piece when used up; what is left of the
+  // small window is moved there first); -1 at a `]` or while one is held
+  // back.
+  int Lend(const unsigned char** bytes) override;
   // Reads and drops what the reader left of the section.
   void Drain();
   bool IsDone() const { return mDone; }

@@ -115,12 +115,28 @@ int CXMLParser::Refill() {
   return mWindow[0];
 }
 
+void CXMLParser::MakeLarge() {
+  // Room behind the piece, so that bytes lent from it can be read past their end.
+  if (mLarge.size() < static_cast<size_t>(kLargeRead + CXMLReadStream::kLendPadding))
+    mLarge.resize(kLargeRead + CXMLReadStream::kLendPadding);
+}
+
+void CXMLParser::MoveToLarge() {
+  MakeLarge();
+  const int rest = mFill - mPos;
+  std::memmove(mLarge.data(), mData + mPos, static_cast<size_t>(rest));
+  mBase += mPos;
+  mPos = 0;
+  mFill = rest;
+  mData = mLarge.data();
+}
+
 int CXMLParser::RefillLarge() {
   mBase += mFill;
   mPos = mFill = 0;
   mData = mWindow;
   if (mEnd || !mStream) return -1;
-  if (mLarge.size() < static_cast<size_t>(kLargeRead)) mLarge.resize(kLargeRead);
+  MakeLarge();
   int count = mStream->Read(mLarge.data(), kLargeRead);
   if (count < kLargeRead) mEnd = true;
   if (count <= 0) return -1;

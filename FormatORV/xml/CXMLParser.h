@@ -65,6 +65,10 @@ private:
   // CDATA section read in large pieces); the parser goes on from there
   // until it is used up.
   int RefillLarge();
+  // The bytes left in the small window move to the front of the large one,
+  // which the parser then reads on from.
+  void MoveToLarge();
+  void MakeLarge();
   void Reset();
 
   void ParseDocument();
