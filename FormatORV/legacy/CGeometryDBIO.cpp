@@ -150,6 +150,16 @@ CGeometryDBIO::CGeometryDBIO(const CGeometryPlace& place) : mPlace(place) {
   if (!mPlace.storage && (!mPlace.points || !mPlace.polygons)) raiseNullPointer("Geometry lists are NULL");
 }
 
+inline CPolygon* CGeometryDBIO::polygonFor(CPolygon& scratch) {
+  if (!mPlace.storage) return mPlace.polygons->append();
+  scratch.reset();
+  return &scratch;
+}
+
+inline void CGeometryDBIO::dropPolygon() {
+  if (!mPlace.storage) mPlace.polygons->removeObject(mPlace.polygons->getNbObjects() - 1);
+}
+
 // --- reading ---------------------------------------------------------------
 
 void CGeometryDBIO::readPoints(CReader& reader) {
@@ -272,20 +282,16 @@ void CGeometryDBIO::readPolygonList(Source& source, int count, bool block) {
     }
     if (i == 2147483647) itemFailed(kMorePolygons, "polygon", i);
     meter.step(i < expected ? i : expected);
-    CPolygon* polygon = &scratch;
-    if (storage)
-      scratch.reset();
-    else
-      polygon = mPlace.polygons->append();
+    CPolygon* polygon = polygonFor(scratch);
     try {
       readPolygon(source, *polygon);
     } catch (const std::exception& error) {
       // No half-read polygon stays.
-      if (!storage) mPlace.polygons->removeObject(mPlace.polygons->getNbObjects() - 1);
+      dropPolygon();
       if (!block) throw;
       itemFailed(error.what(), "polygon", i);
     } catch (...) {
-      if (!storage) mPlace.polygons->removeObject(mPlace.polygons->getNbObjects() - 1);
+      dropPolygon();
       throw;
     }
     if (storage && !storage->putPolygon(mgr, &scratch, i)) raiseError(kStorageCancel);
@@ -326,11 +332,7 @@ int CGeometryDBIO::quickPolygons(CNumberReader& reader, int index, int limit, CP
     CTokenWindow line = window;
     if (!quickPolygon(line, &read)) break;
     meter.step(index < expected ? index : expected);
-    CPolygon* polygon = &scratch;
-    if (storage)
-      scratch.reset();
-    else
-      polygon = mPlace.polygons->append();
+    CPolygon* polygon = polygonFor(scratch);
     try {
       if (read.smoothed) polygon->setSmoothed(true);
       polygon->storePropertyIndex(read.material);
@@ -338,7 +340,7 @@ int CGeometryDBIO::quickPolygons(CNumberReader& reader, int index, int limit, CP
       if (read.count > vertices.capacity()) vertices.reserve(read.count);
       vertices.appendRecords(read.vertices, read.count);
     } catch (const std::exception& error) {
-      if (!storage) mPlace.polygons->removeObject(mPlace.polygons->getNbObjects() - 1);
+      dropPolygon();
       itemFailed(error.what(), "polygon", index);
     }
     reader.skipTo(line.after());

@@ -94,6 +94,11 @@ private:
   // Plain lines lying in the reader's buffer, read in a row from item `index`
   // on and below `limit`, each as the general loop reads it; the index of the
   // first item left to the general loop.
+  // The polygon an item is read into: the reset scratch polygon for an
+  // external storage, else a new one at the end of the list.
+  CPolygon* polygonFor(CPolygon& scratch);
+  // Takes back the polygon of an item that failed.
+  void dropPolygon();
   int quickPoints(CNumberReader& reader, int index, int limit, CProgressMeter& meter, int expected);
   int quickPolygons(CNumberReader& reader, int index, int limit, CProgressMeter& meter, int expected,
                     CPolygon& scratch);

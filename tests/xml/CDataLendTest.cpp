@@ -15,23 +15,12 @@ using XmlTest::CStringReadStream;
 
 namespace {
 
-class CLendingParser : public CXMLParser {
+class CLendingParser : public XmlTest::CElementEventParser {
 public:
   explicit CLendingParser(bool lend) : mLend(lend) {}
-  std::vector<std::string> mEvents;
   std::size_t mLent = 0;
-  using CXMLParser::Offset;
 
 protected:
-  void* OnStartElement(const char* name) override {
-    mEvents.push_back(std::string("S:") + name);
-    return nullptr;
-  }
-  void OnAttribute(const char* name, const char* value) override {
-    mEvents.push_back(std::string("A:") + name + "=" + value);
-  }
-  void OnText(const char* text) override { mEvents.push_back(std::string("T:") + text); }
-  void OnEndElement(void*) override { mEvents.push_back("E"); }
   void OnCData(CXMLReadStream* stream) override {
     const int kRead = 1 << 16;
     std::string content;
@@ -61,18 +50,7 @@ private:
   unsigned mPadding = 0;
 };
 
-std::string sectionContent(size_t size, const char* letters) {
-  // Never "]]>".
-  std::mt19937 random(5);
-  std::string content;
-  const size_t kinds = std::char_traits<char>::length(letters);
-  while (content.size() < size) {
-    char c = letters[random() % kinds];
-    if (c == '>' && content.size() >= 2 && content.compare(content.size() - 2, 2, "]]") == 0) continue;
-    content += c;
-  }
-  return content;
-}
+std::string sectionContent(size_t size, const char* letters) { return XmlTest::sectionContent(size, letters, 5); }
 
 TEST(CDataLend, LentSectionsGiveTheSameContentAndEvents) {
   const std::string tail = "<b x=\"1\">" + std::string(100000, 't') + "</b></a>";

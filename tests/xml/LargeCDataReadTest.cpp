@@ -14,22 +14,11 @@ using XmlTest::CStringReadStream;
 
 namespace {
 
-class CSectionParser : public CXMLParser {
+class CSectionParser : public XmlTest::CElementEventParser {
 public:
   explicit CSectionParser(int chunk) : mChunk(chunk) {}
-  std::vector<std::string> mEvents;
-  using CXMLParser::Offset;
 
 protected:
-  void* OnStartElement(const char* name) override {
-    mEvents.push_back(std::string("S:") + name);
-    return nullptr;
-  }
-  void OnAttribute(const char* name, const char* value) override {
-    mEvents.push_back(std::string("A:") + name + "=" + value);
-  }
-  void OnText(const char* text) override { mEvents.push_back(std::string("T:") + text); }
-  void OnEndElement(void*) override { mEvents.push_back("E"); }
   void OnCData(CXMLReadStream* stream) override {
     std::string content;
     std::vector<char> chunk(static_cast<size_t>(mChunk));
@@ -45,17 +34,8 @@ private:
   int mChunk;
 };
 
-std::string sectionContent(size_t size) {
-  // Full of `]` and `>`, never "]]>".
-  std::mt19937 random(11);
-  std::string content;
-  while (content.size() < size) {
-    char c = "ab]>\n"[random() % 5];
-    if (c == '>' && content.size() >= 2 && content.compare(content.size() - 2, 2, "]]") == 0) continue;
-    content += c;
-  }
-  return content;
-}
+// Full of `]` and `>`, never "]]>".
+std::string sectionContent(size_t size) { return XmlTest::sectionContent(size, "ab]>\n", 11); }
 
 TEST(LargeCData, ReadInLargePiecesWithTheSameEvents) {
   const std::string content = sectionContent(300000);

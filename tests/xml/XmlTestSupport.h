@@ -2,12 +2,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <random>
+
+#include "CXMLParser.h"
 #include "CXMLReadStream.h"
 #include "Diagnostics.h"
 #include "TandrelXML.h"
@@ -105,6 +109,38 @@ inline std::string WriteElement(TandrelXML::XIXMLElement* element) {
   CStringWriteStream stream;
   element->Write(&stream);
   return stream.mText;
+}
+
+// Records elements, attributes and text as "S:name", "A:name=value", "T:text"
+// and "E"; each test's parser adds how it reads CDATA sections.
+class CElementEventParser : public TandrelXML::CXMLParser {
+public:
+  std::vector<std::string> mEvents;
+  using TandrelXML::CXMLParser::Offset;
+
+protected:
+  void* OnStartElement(const char* name) override {
+    mEvents.push_back(std::string("S:") + name);
+    return nullptr;
+  }
+  void OnAttribute(const char* name, const char* value) override {
+    mEvents.push_back(std::string("A:") + name + "=" + value);
+  }
+  void OnText(const char* text) override { mEvents.push_back(std::string("T:") + text); }
+  void OnEndElement(void*) override { mEvents.push_back("E"); }
+};
+
+// `size` random letters of `letters` (seeded), never holding "]]>".
+inline std::string sectionContent(std::size_t size, const char* letters, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string content;
+  const std::size_t kinds = std::char_traits<char>::length(letters);
+  while (content.size() < size) {
+    char c = letters[random() % kinds];
+    if (c == '>' && content.size() >= 2 && content.compare(content.size() - 2, 2, "]]") == 0) continue;
+    content += c;
+  }
+  return content;
 }
 
 } // namespace XmlTest
