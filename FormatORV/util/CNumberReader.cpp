@@ -224,7 +224,7 @@ void CNumberReader::readVector(COrvVector* out) {
   v.x = readDouble(nullptr);
   v.y = readDouble(nullptr);
   v.z = readDouble(nullptr);
-  if (mDocument) mDocument->convertRead(&v);
+  convert(&v);
   if (out) *out = v;
 }
 
